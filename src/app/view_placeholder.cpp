@@ -1,0 +1,1 @@
+// Placeholder so the view library has a source until the view is built.
