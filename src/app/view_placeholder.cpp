@@ -1,1 +1,0 @@
-// Placeholder so the view library has a source until the view is built.
