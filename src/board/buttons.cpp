@@ -5,7 +5,8 @@ namespace ldv {
 
 void Main::Set_Buttons() {
   const bool idle = GameOver;
-  const std::int32_t total = PuzzleSize >= MinSize && PuzzleSize <= MaxSize ? TotalPuzzles[PuzzleSize] : 0;
+  const std::int32_t total =
+      PuzzleSize >= MinSize && PuzzleSize <= MaxSize ? TotalPuzzles[PuzzleSize] : 0;
   const bool open = !Paused && HintIdle;
 
   cmdOptions.enabled = idle;

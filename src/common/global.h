@@ -10,8 +10,8 @@
 namespace ldv {
 
 struct Global {
-  PuzzleRecord PuzzleRec;              // the current puzzle
-  TimeRecord TimeRec;                  // the current player's time for the current puzzle
+  PuzzleRecord PuzzleRec;                // the current puzzle
+  TimeRecord TimeRec;                    // the current player's time for the current puzzle
   std::int32_t PersonalRecordIndex = 0;  // record number of TimeRec in the player's file, 0 none
 
   std::int16_t PlayerCount = 0;

@@ -76,7 +76,8 @@ double Leading_Number(const std::string& text) {
     }
     if (expDigits) scale += expNegative ? -exponent : exponent;
   }
-  const double value = scale < 0 ? mantissa / std::pow(10.0, -scale) : mantissa * std::pow(10.0, scale);
+  const double value =
+      scale < 0 ? mantissa / std::pow(10.0, -scale) : mantissa * std::pow(10.0, scale);
   return negative ? -value : value;
 }
 

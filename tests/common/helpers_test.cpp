@@ -1,9 +1,10 @@
 // Tests of the general helpers and the reading of typed numbers.
+#include "common/helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "common/helpers.h"
 #include "common/number_reading.h"
 #include "fakes/fake_platform.h"
 
@@ -11,7 +12,9 @@ namespace ldv {
 namespace {
 
 TEST(TrimRight, RemovesOnlyTrailingSpaces) {
-  struct Case { std::string in, out; };
+  struct Case {
+    std::string in, out;
+  };
   for (const Case& c : std::vector<Case>{{"Ann             ", "Ann"},
                                          {"  Ann B  ", "  Ann B"},
                                          {"    ", ""},
@@ -71,36 +74,35 @@ TEST(RecordCount, DividesTheLengthRoundingHalfToEven) {
 }
 
 TEST(LeadingNumber, ReadsTheNumberTheTextBeginsWith) {
-  struct Case { std::string text; double value; };
-  for (const Case& c : std::vector<Case>{{"12", 12},
-                                         {"  8", 8},
-                                         {"8abc", 8},
-                                         {"7 days", 7},
-                                         {" 1 2", 12},
-                                         {"abc", 0},
-                                         {"", 0},
-                                         {"-3", -3},
-                                         {"+4", 4},
-                                         {"7.5", 7.5},
-                                         {".5", 0.5},
-                                         {"1.2.3", 1.2},
-                                         {"1e2", 100},
-                                         {"1E+2x", 100},
-                                         {"25D-1", 2.5},
-                                         {"3e", 3},
-                                         {"&H10", 16},
-                                         {"&hff", 255},
-                                         {"&O17", 15},
-                                         {"&X1", 0},
-                                         {"99999999999", 99999999999.0}}) {
+  struct Case {
+    std::string text;
+    double value;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"12", 12},    {"  8", 8},     {"8abc", 8},
+                         {"7 days", 7}, {" 1 2", 12},   {"abc", 0},
+                         {"", 0},       {"-3", -3},     {"+4", 4},
+                         {"7.5", 7.5},  {".5", 0.5},    {"1.2.3", 1.2},
+                         {"1e2", 100},  {"1E+2x", 100}, {"25D-1", 2.5},
+                         {"3e", 3},     {"&H10", 16},   {"&hff", 255},
+                         {"&O17", 15},  {"&X1", 0},     {"99999999999", 99999999999.0}}) {
     EXPECT_DOUBLE_EQ(Leading_Number(c.text), c.value) << '"' << c.text << '"';
   }
 }
 
 TEST(WholeNumber, RoundsAHalfToTheEvenNeighbour) {
-  struct Case { std::string text; std::int64_t value; };
-  for (const Case& c : std::vector<Case>{{"7.5", 8}, {"6.5", 6}, {"2.5", 2}, {"3.5", 4},
-                                         {"-2.5", -2}, {"2.51", 3}, {"0.4", 0}, {"1e400", INT64_MAX}}) {
+  struct Case {
+    std::string text;
+    std::int64_t value;
+  };
+  for (const Case& c : std::vector<Case>{{"7.5", 8},
+                                         {"6.5", 6},
+                                         {"2.5", 2},
+                                         {"3.5", 4},
+                                         {"-2.5", -2},
+                                         {"2.51", 3},
+                                         {"0.4", 0},
+                                         {"1e400", INT64_MAX}}) {
     EXPECT_EQ(Whole_Number(c.text), c.value) << '"' << c.text << '"';
   }
 }

@@ -18,11 +18,16 @@ std::string Without_Blanks(const std::string& s) {
 
 std::int16_t Code_Of(char c) {
   switch (c) {
-    case '.': return 0;
-    case 'g': return 1;
-    case '^': return 2;
-    case 'T': return 3;
-    default: throw std::invalid_argument(std::string("unknown cell letter ") + c);
+    case '.':
+      return 0;
+    case 'g':
+      return 1;
+    case '^':
+      return 2;
+    case 'T':
+      return 3;
+    default:
+      throw std::invalid_argument(std::string("unknown cell letter ") + c);
   }
 }
 
@@ -51,7 +56,8 @@ BoardFixture Parse_Board(const std::vector<std::string>& lines) {
   BoardFixture f;
   const std::string cols = Without_Blanks(lines[0]);
   f.n = static_cast<int>(cols.size());
-  if (static_cast<int>(lines.size()) != f.n + 1) throw std::invalid_argument("fixture is not square");
+  if (static_cast<int>(lines.size()) != f.n + 1)
+    throw std::invalid_argument("fixture is not square");
   for (char c : cols) f.colClues.push_back(c - '0');
   for (int r = 0; r < f.n; ++r) {
     const std::string row = Without_Blanks(lines[r + 1]);

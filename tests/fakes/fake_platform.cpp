@@ -1,8 +1,9 @@
 // Test doubles for the platform.
 #include "fake_platform.h"
 
-#include <atomic>
 #include <unistd.h>
+
+#include <atomic>
 
 #include "store/players_dialog.h"
 
@@ -23,8 +24,8 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-MsgAnswer FakeDialogs::Message_Box(const std::string& text, const std::string& title,
-                                   MsgIcon icon, MsgButtons buttons) {
+MsgAnswer FakeDialogs::Message_Box(const std::string& text, const std::string& title, MsgIcon icon,
+                                   MsgButtons buttons) {
   boxes.push_back({text, title, icon, buttons});
   if (!answers.empty()) {
     const MsgAnswer a = answers.front();
@@ -68,9 +69,7 @@ void FakeRandom::Seed(std::uint64_t seed) {
   if (!fixed) engine.seed(seed);
 }
 
-double FakeRandom::Next() {
-  return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-}
+double FakeRandom::Next() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }
 
 bool FakeEventLoop::Hand_Over() {
   ++handOvers;

@@ -41,8 +41,8 @@ struct AskedInput {
 
 class FakeDialogs : public Dialogs {
  public:
-  std::deque<MsgAnswer> answers;        // scripted; OK (or Yes/OK first) when empty
-  std::deque<std::string> inputs;       // scripted; "" (Cancel) when empty
+  std::deque<MsgAnswer> answers;   // scripted; OK (or Yes/OK first) when empty
+  std::deque<std::string> inputs;  // scripted; "" (Cancel) when empty
   std::vector<AskedBox> boxes;
   std::vector<AskedInput> asked;
   int beeps = 0;
@@ -105,7 +105,7 @@ class FakeRandom : public RandomSource {
  public:
   std::mt19937_64 engine{1};
   std::vector<std::uint64_t> seeds;
-  bool fixed = false;            // when true, Seed() is recorded but ignored
+  bool fixed = false;  // when true, Seed() is recorded but ignored
   void Seed(std::uint64_t seed) override;
   double Next() override;
 };
