@@ -1,0 +1,238 @@
+// The byte layout of the pack and personal-time records and one-record file access.
+#include "store/pack_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <limits>
+
+#include "common/helpers.h"
+
+namespace ldv {
+
+namespace {
+
+// Reads and writes signed 16-bit little-endian fields one after the other.
+class FieldWriter {
+ public:
+  explicit FieldWriter(std::span<std::uint8_t> out) : out_(out) {}
+  void Put(std::int16_t value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    out_[at_++] = static_cast<std::uint8_t>(bits & 0xFFu);
+    out_[at_++] = static_cast<std::uint8_t>(bits >> 8);
+  }
+  template <std::size_t Count>
+  void Put(const std::array<std::int16_t, Count>& values) {
+    for (std::int16_t v : values) Put(v);
+  }
+
+ private:
+  std::span<std::uint8_t> out_;
+  std::size_t at_ = 0;
+};
+
+class FieldReader {
+ public:
+  explicit FieldReader(std::span<const std::uint8_t> in) : in_(in) {}
+  std::int16_t Get() {
+    const auto low = static_cast<std::uint16_t>(in_[at_++]);
+    const auto high = static_cast<std::uint16_t>(in_[at_++]);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+  }
+  template <std::size_t Count>
+  void Get(std::array<std::int16_t, Count>& values) {
+    for (std::int16_t& v : values) v = Get();
+  }
+
+ private:
+  std::span<const std::uint8_t> in_;
+  std::size_t at_ = 0;
+};
+
+// Byte offset of record n of records of length bytes, when it can be represented.
+bool Record_Offset(std::int64_t n, std::size_t length, off_t& offset) {
+  if (n < 1 || length == 0) return false;
+  const auto len = static_cast<std::int64_t>(length);
+  if (n - 1 > (std::numeric_limits<off_t>::max() - len) / len) return false;
+  offset = static_cast<off_t>((n - 1) * len);
+  return true;
+}
+
+// Opens a file and closes it again at the end of the scope.
+class OpenFile {
+ public:
+  OpenFile(const std::string& path, int flags)
+      : fd_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  ~OpenFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int fd() const { return fd_; }
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool Is_Regular(int fd) {
+  struct stat info {};
+  return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+PuzzleBytes Encode_Puzzle(const PuzzleRecord& record) {
+  PuzzleBytes bytes{};
+  FieldWriter w(bytes);
+  w.Put(record.TentDirection);
+  w.Put(record.Solution);
+  w.Put(record.RowCounts);
+  w.Put(record.ColCounts);
+  w.Put(record.LevelSize);
+  w.Put(record.BestMinutes);
+  w.Put(record.BestSeconds);
+  w.Put(record.BestPlayer);
+  return bytes;
+}
+
+PuzzleRecord Decode_Puzzle(std::span<const std::uint8_t, PuzzleRecordBytes> bytes) {
+  PuzzleRecord record;
+  FieldReader r(bytes);
+  r.Get(record.TentDirection);
+  r.Get(record.Solution);
+  r.Get(record.RowCounts);
+  r.Get(record.ColCounts);
+  record.LevelSize = r.Get();
+  record.BestMinutes = r.Get();
+  record.BestSeconds = r.Get();
+  record.BestPlayer = r.Get();
+  return record;
+}
+
+TimeBytes Encode_Time(const TimeRecord& record) {
+  TimeBytes bytes{};
+  FieldWriter w(bytes);
+  w.Put(record.PuzzleNo);
+  w.Put(record.LevelSize);
+  w.Put(record.Minutes);
+  w.Put(record.Seconds);
+  return bytes;
+}
+
+TimeRecord Decode_Time(std::span<const std::uint8_t, TimeRecordBytes> bytes) {
+  TimeRecord record;
+  FieldReader r(bytes);
+  record.PuzzleNo = r.Get();
+  record.LevelSize = r.Get();
+  record.Minutes = r.Get();
+  record.Seconds = r.Get();
+  return record;
+}
+
+std::string Pack_File_Name(int n) { return "LdPack" + Two_Digits(n) + ".ldv"; }
+std::string Obsolete_Pack_File_Name(int n) { return "LdPack" + Two_Digits(n) + ".ldp"; }
+std::string Personal_File_Name(int p) { return "PLBest" + Two_Digits(p) + ".ldv"; }
+
+RecordResult Read_Record(const std::string& path, std::int64_t n, std::span<std::uint8_t> bytes) {
+  off_t offset = 0;
+  OpenFile file(path, O_RDONLY);
+  if (file.fd() < 0 || !Is_Regular(file.fd())) return RecordResult::NoFile;
+  if (!Record_Offset(n, bytes.size(), offset)) return RecordResult::NotThere;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::pread(file.fd(), bytes.data() + done, bytes.size() - done,
+                                offset + static_cast<off_t>(done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return RecordResult::Failed;
+    }
+    if (got == 0) return RecordResult::NotThere;  // the file ends inside the record
+    done += static_cast<std::size_t>(got);
+  }
+  return RecordResult::Done;
+}
+
+RecordResult Write_Record(const std::string& path, std::int64_t n,
+                          std::span<const std::uint8_t> bytes, WhenMissing missing) {
+  off_t offset = 0;
+  if (!Record_Offset(n, bytes.size(), offset)) return RecordResult::NotThere;
+  OpenFile file(path, O_RDWR | (missing == WhenMissing::Create ? O_CREAT : 0));
+  if (file.fd() < 0 || !Is_Regular(file.fd())) return RecordResult::NoFile;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = ::pwrite(file.fd(), bytes.data() + done, bytes.size() - done,
+                                 offset + static_cast<off_t>(done));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return RecordResult::Failed;
+    }
+    if (put == 0) return RecordResult::Failed;
+    done += static_cast<std::size_t>(put);
+  }
+  return file.Close() ? RecordResult::Done : RecordResult::Failed;
+}
+
+RecordResult Append_Record(const std::string& path, std::span<const std::uint8_t> bytes,
+                           std::int64_t* written) {
+  if (bytes.empty()) return RecordResult::NotThere;
+  const std::int64_t n = Record_Count(path, static_cast<int>(bytes.size())) + 1;
+  const RecordResult result = Write_Record(path, n, bytes, WhenMissing::Create);
+  if (result == RecordResult::Done && written != nullptr) *written = n;
+  return result;
+}
+
+RecordResult Read_Puzzle_Record(const std::string& path, std::int64_t n, PuzzleRecord& record) {
+  PuzzleBytes bytes{};
+  const RecordResult result = Read_Record(path, n, bytes);
+  if (result == RecordResult::Done) record = Decode_Puzzle(bytes);
+  return result;
+}
+
+RecordResult Write_Puzzle_Record(const std::string& path, std::int64_t n,
+                                 const PuzzleRecord& record, WhenMissing missing) {
+  return Write_Record(path, n, Encode_Puzzle(record), missing);
+}
+
+RecordResult Read_Time_Record(const std::string& path, std::int64_t n, TimeRecord& record) {
+  TimeBytes bytes{};
+  const RecordResult result = Read_Record(path, n, bytes);
+  if (result == RecordResult::Done) record = Decode_Time(bytes);
+  return result;
+}
+
+RecordResult Write_Time_Record(const std::string& path, std::int64_t n, const TimeRecord& record,
+                               WhenMissing missing) {
+  return Write_Record(path, n, Encode_Time(record), missing);
+}
+
+std::vector<TimeRecord> Read_Time_Records(const std::string& path) {
+  std::vector<TimeRecord> records;
+  OpenFile file(path, O_RDONLY);
+  if (file.fd() < 0 || !Is_Regular(file.fd())) return records;
+  std::array<std::uint8_t, 512 * TimeRecordBytes> block{};
+  std::size_t filled = 0;  // bytes of block not yet decoded
+  off_t at = 0;
+  for (;;) {
+    const ssize_t got = ::pread(file.fd(), block.data() + filled, block.size() - filled, at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return records;
+    at += static_cast<off_t>(got);
+    filled += static_cast<std::size_t>(got);
+    std::size_t used = 0;
+    for (; used + TimeRecordBytes <= filled; used += TimeRecordBytes) {
+      records.push_back(Decode_Time(
+          std::span<const std::uint8_t, TimeRecordBytes>(block.data() + used, TimeRecordBytes)));
+    }
+    for (std::size_t i = used; i < filled; ++i) block[i - used] = block[i];
+    filled -= used;
+  }
+}
+
+}  // namespace ldv

@@ -1,0 +1,72 @@
+// The byte layout of the pack and personal-time records, the file names, and reading and
+// writing one record by number in a file of fixed-length records.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "store/records.h"
+
+namespace ldv {
+
+using PuzzleBytes = std::array<std::uint8_t, PuzzleRecordBytes>;
+using TimeBytes = std::array<std::uint8_t, TimeRecordBytes>;
+
+// Field by field, each field a signed 16-bit little-endian integer, in the file's order.
+PuzzleBytes Encode_Puzzle(const PuzzleRecord& record);
+PuzzleRecord Decode_Puzzle(std::span<const std::uint8_t, PuzzleRecordBytes> bytes);
+TimeBytes Encode_Time(const TimeRecord& record);
+TimeRecord Decode_Time(std::span<const std::uint8_t, TimeRecordBytes> bytes);
+
+// "LdPack06.ldv" for size 6: the pack of board size n.
+std::string Pack_File_Name(int n);
+// "LdPack06.ldp": the pack of an older format, deleted at start-up.
+std::string Obsolete_Pack_File_Name(int n);
+// "PLBest01.ldv" for player 1: the personal best times of player p.
+std::string Personal_File_Name(int p);
+
+// How a record operation ended.
+enum class RecordResult {
+  Done,
+  NoFile,    // the file cannot be opened (missing, or no access)
+  NotThere,  // the record lies wholly or partly beyond the end of the file, or n < 1
+  Failed,    // reading, writing or closing went wrong
+};
+
+// Reads record n (from 1) of a file of records of bytes.size() bytes into bytes. A record that
+// the file does not hold in full is NotThere; bytes is then unspecified.
+RecordResult Read_Record(const std::string& path, std::int64_t n, std::span<std::uint8_t> bytes);
+
+// How a write treats a missing file.
+enum class WhenMissing { Create, Fail };
+
+// Writes bytes as record n (from 1) of a file of records of bytes.size() bytes: the file is
+// opened for reading and writing, the record is written in its place and the file is closed.
+// Nothing else of the file is touched; a record beyond the end lengthens the file (any gap reads
+// as zero bytes).
+RecordResult Write_Record(const std::string& path, std::int64_t n,
+                          std::span<const std::uint8_t> bytes,
+                          WhenMissing missing = WhenMissing::Create);
+
+// Writes bytes as record Record_Count + 1 of the file (created when missing). On Done, *written
+// (when given) holds the number of the new record.
+RecordResult Append_Record(const std::string& path, std::span<const std::uint8_t> bytes,
+                           std::int64_t* written = nullptr);
+
+// The typed forms for the two kinds of record. A read changes record only on Done.
+RecordResult Read_Puzzle_Record(const std::string& path, std::int64_t n, PuzzleRecord& record);
+RecordResult Write_Puzzle_Record(const std::string& path, std::int64_t n,
+                                 const PuzzleRecord& record,
+                                 WhenMissing missing = WhenMissing::Create);
+RecordResult Read_Time_Record(const std::string& path, std::int64_t n, TimeRecord& record);
+RecordResult Write_Time_Record(const std::string& path, std::int64_t n, const TimeRecord& record,
+                               WhenMissing missing = WhenMissing::Create);
+
+// Every whole record of a personal file, in file order (record i at index i - 1). A missing or
+// unreadable file gives none; a partial record at the end is left out.
+std::vector<TimeRecord> Read_Time_Records(const std::string& path);
+
+}  // namespace ldv

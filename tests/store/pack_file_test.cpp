@@ -1,0 +1,243 @@
+// The byte layout of the records and the one-record access to their files.
+#include "store/pack_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "fakes/fake_platform.h"
+
+namespace ldv {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes File_Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Write_File(const std::string& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+// Bytes 0, 1, 2, ... (mod 251) so that every position of a file is told apart.
+Bytes Numbered_Bytes(std::size_t count) {
+  Bytes b(count);
+  for (std::size_t i = 0; i < count; ++i) b[i] = static_cast<std::uint8_t>(i % 251);
+  return b;
+}
+
+void Put(Bytes& b, std::size_t offset, std::uint8_t low, std::uint8_t high) {
+  b[offset] = low;
+  b[offset + 1] = high;
+}
+
+// A record with a distinct value at the first and last element of every field, and the bytes
+// that the file holds for it, written out by hand.
+struct KnownRecord {
+  PuzzleRecord record;
+  Bytes bytes = Bytes(PuzzleRecordBytes, 0);
+  KnownRecord() {
+    record.TentDirection[0] = 1;
+    Put(bytes, 0, 0x01, 0x00);
+    record.TentDirection[323] = -2;
+    Put(bytes, 646, 0xFE, 0xFF);
+    record.Solution[0] = 3;
+    Put(bytes, 648, 0x03, 0x00);
+    record.Solution[323] = 0x1234;
+    Put(bytes, 1294, 0x34, 0x12);
+    record.RowCounts[0] = 0x0102;
+    Put(bytes, 1296, 0x02, 0x01);
+    record.RowCounts[17] = 17;
+    Put(bytes, 1330, 0x11, 0x00);
+    record.ColCounts[0] = -32768;
+    Put(bytes, 1332, 0x00, 0x80);
+    record.ColCounts[17] = 32767;
+    Put(bytes, 1366, 0xFF, 0x7F);
+    record.LevelSize = 70;
+    Put(bytes, 1368, 0x46, 0x00);
+    record.BestMinutes = 300;
+    Put(bytes, 1370, 0x2C, 0x01);
+    record.BestSeconds = 59;
+    Put(bytes, 1372, 0x3B, 0x00);
+    record.BestPlayer = -1;
+    Put(bytes, 1374, 0xFF, 0xFF);
+  }
+};
+
+TEST(PuzzleRecordLayout, EncodesEveryFieldLittleEndianAtItsOffset) {
+  const KnownRecord known;
+  const PuzzleBytes encoded = Encode_Puzzle(known.record);
+  EXPECT_EQ(Bytes(encoded.begin(), encoded.end()), known.bytes);
+}
+
+TEST(PuzzleRecordLayout, DecodesTheKnownBytesBackIntoTheRecord) {
+  const KnownRecord known;
+  EXPECT_EQ(Decode_Puzzle(std::span<const std::uint8_t, PuzzleRecordBytes>(known.bytes.data(),
+                                                                           PuzzleRecordBytes)),
+            known.record);
+}
+
+TEST(PuzzleRecordLayout, SurvivesAnyBytesUnchanged) {
+  const Bytes any = Numbered_Bytes(PuzzleRecordBytes);
+  const PuzzleRecord decoded = Decode_Puzzle(
+      std::span<const std::uint8_t, PuzzleRecordBytes>(any.data(), PuzzleRecordBytes));
+  const PuzzleBytes again = Encode_Puzzle(decoded);
+  EXPECT_EQ(Bytes(again.begin(), again.end()), any);
+}
+
+TEST(TimeRecordLayout, EncodesTheFourFieldsLittleEndianInOrder) {
+  TimeRecord t;
+  t.PuzzleNo = 0x0203;
+  t.LevelSize = -20;
+  t.Minutes = 546;
+  t.Seconds = 8;
+  const TimeBytes encoded = Encode_Time(t);
+  const Bytes expected{0x03, 0x02, 0xEC, 0xFF, 0x22, 0x02, 0x08, 0x00};
+  EXPECT_EQ(Bytes(encoded.begin(), encoded.end()), expected);
+  EXPECT_EQ(Decode_Time(encoded), t);
+}
+
+TEST(FileNames, WriteTheNumberAsTwoDigits) {
+  EXPECT_EQ(Pack_File_Name(6), "LdPack06.ldv");
+  EXPECT_EQ(Pack_File_Name(18), "LdPack18.ldv");
+  EXPECT_EQ(Obsolete_Pack_File_Name(12), "LdPack12.ldp");
+  EXPECT_EQ(Personal_File_Name(1), "PLBest01.ldv");
+  EXPECT_EQ(Personal_File_Name(99), "PLBest99.ldv");
+}
+
+class RecordFile : public ::testing::Test {
+ protected:
+  test::TempDir dir;
+  std::string path = dir.str() + "/pack.ldv";
+};
+
+TEST_F(RecordFile, ReadsTheRecordAtItsNumber) {
+  const Bytes file = Numbered_Bytes(3 * 8);
+  Write_File(path, file);
+  std::array<std::uint8_t, 8> got{};
+  ASSERT_EQ(Read_Record(path, 2, got), RecordResult::Done);
+  EXPECT_EQ(Bytes(got.begin(), got.end()), Bytes(file.begin() + 8, file.begin() + 16));
+  ASSERT_EQ(Read_Record(path, 3, got), RecordResult::Done);
+  EXPECT_EQ(Bytes(got.begin(), got.end()), Bytes(file.begin() + 16, file.end()));
+}
+
+TEST_F(RecordFile, RefusesARecordTheFileDoesNotHoldInFull) {
+  Write_File(path, Numbered_Bytes(2 * 8 + 4));
+  std::array<std::uint8_t, 8> got{};
+  EXPECT_EQ(Read_Record(path, 3, got), RecordResult::NotThere);  // half a record
+  EXPECT_EQ(Read_Record(path, 4, got), RecordResult::NotThere);  // wholly beyond
+  EXPECT_EQ(Read_Record(path, 0, got), RecordResult::NotThere);
+  EXPECT_EQ(Read_Record(path, -1, got), RecordResult::NotThere);
+  EXPECT_EQ(Read_Record(path, std::numeric_limits<std::int64_t>::max(), got),
+            RecordResult::NotThere);
+  EXPECT_EQ(Read_Record(dir.str() + "/missing.ldv", 1, got), RecordResult::NoFile);
+  EXPECT_EQ(Read_Record(dir.str(), 1, got), RecordResult::NoFile);  // a folder
+}
+
+TEST_F(RecordFile, TypedReadLeavesTheRecordAloneOnFailure) {
+  Write_File(path, Numbered_Bytes(PuzzleRecordBytes + 10));
+  const KnownRecord known;
+  PuzzleRecord record = known.record;
+  EXPECT_EQ(Read_Puzzle_Record(path, 2, record), RecordResult::NotThere);
+  EXPECT_EQ(record, known.record);
+}
+
+TEST_F(RecordFile, RewritesOneRecordInPlaceAndNothingElse) {
+  const Bytes before = Numbered_Bytes(3 * PuzzleRecordBytes);
+  Write_File(path, before);
+  const KnownRecord known;
+  ASSERT_EQ(Write_Puzzle_Record(path, 2, known.record), RecordResult::Done);
+  Bytes expected = before;
+  std::copy(known.bytes.begin(), known.bytes.end(), expected.begin() + PuzzleRecordBytes);
+  EXPECT_EQ(File_Bytes(path), expected);
+
+  PuzzleRecord back;
+  ASSERT_EQ(Read_Puzzle_Record(path, 2, back), RecordResult::Done);
+  EXPECT_EQ(back, known.record);
+}
+
+TEST_F(RecordFile, RewritesTheLastRecordWithoutChangingTheLength) {
+  Write_File(path, Numbered_Bytes(2 * 8));
+  TimeRecord t;
+  t.PuzzleNo = 7;
+  ASSERT_EQ(Write_Time_Record(path, 2, t), RecordResult::Done);
+  EXPECT_EQ(std::filesystem::file_size(path), 16u);
+  ASSERT_EQ(Write_Time_Record(path, 1, t), RecordResult::Done);
+  EXPECT_EQ(std::filesystem::file_size(path), 16u);
+}
+
+TEST_F(RecordFile, CreatesAMissingFileOnlyWhenAsked) {
+  TimeRecord t;
+  t.Minutes = 3;
+  EXPECT_EQ(Write_Time_Record(path, 1, t, WhenMissing::Fail), RecordResult::NoFile);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  ASSERT_EQ(Write_Time_Record(path, 1, t, WhenMissing::Create), RecordResult::Done);
+  EXPECT_EQ(std::filesystem::file_size(path), 8u);
+}
+
+TEST_F(RecordFile, WritingPastTheEndLengthensTheFileWithZeros) {
+  Write_File(path, Bytes(8, 0xAA));
+  TimeRecord t;
+  t.PuzzleNo = 1;
+  ASSERT_EQ(Write_Time_Record(path, 3, t), RecordResult::Done);
+  const Bytes got = File_Bytes(path);
+  ASSERT_EQ(got.size(), 24u);
+  EXPECT_EQ(Bytes(got.begin(), got.begin() + 8), Bytes(8, 0xAA));
+  EXPECT_EQ(Bytes(got.begin() + 8, got.begin() + 16), Bytes(8, 0));
+  EXPECT_EQ(got[16], 1);
+}
+
+TEST_F(RecordFile, AppendsAfterTheLastRecordAndTellsItsNumber) {
+  std::int64_t n = 0;
+  TimeRecord t;
+  t.PuzzleNo = 5;
+  ASSERT_EQ(Append_Record(path, Encode_Time(t), &n), RecordResult::Done);
+  EXPECT_EQ(n, 1);
+  t.PuzzleNo = 6;
+  ASSERT_EQ(Append_Record(path, Encode_Time(t), &n), RecordResult::Done);
+  EXPECT_EQ(n, 2);
+  const std::vector<TimeRecord> all = Read_Time_Records(path);
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0].PuzzleNo, 5);
+  EXPECT_EQ(all[1].PuzzleNo, 6);
+}
+
+TEST_F(RecordFile, ReadsEveryWholeTimeRecordAndLeavesOutAPartialTail) {
+  Bytes file;
+  for (int i = 1; i <= 700; ++i) {  // more than one read block
+    TimeRecord t;
+    t.PuzzleNo = static_cast<std::int16_t>(i);
+    const TimeBytes b = Encode_Time(t);
+    file.insert(file.end(), b.begin(), b.end());
+  }
+  file.insert(file.end(), {1, 2, 3});
+  Write_File(path, file);
+  const std::vector<TimeRecord> all = Read_Time_Records(path);
+  ASSERT_EQ(all.size(), 700u);
+  for (int i = 0; i < 700; ++i) ASSERT_EQ(all[i].PuzzleNo, i + 1);
+  EXPECT_TRUE(Read_Time_Records(dir.str() + "/missing.ldv").empty());
+}
+
+TEST_F(RecordFile, AFileThatCannotBeOpenedForWritingIsLeftAsItWas) {
+  TimeRecord t;
+  EXPECT_EQ(Write_Time_Record(dir.str(), 1, t), RecordResult::NoFile);  // a folder
+  EXPECT_EQ(Write_Time_Record(dir.str() + "/no/such/folder.ldv", 1, t), RecordResult::NoFile);
+  if (::geteuid() == 0) return;  // file permissions do not bind the superuser
+  const Bytes before = Numbered_Bytes(2 * 8);
+  Write_File(path, before);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  EXPECT_EQ(Write_Time_Record(path, 1, t), RecordResult::NoFile);
+  EXPECT_EQ(Append_Record(path, Encode_Time(t)), RecordResult::NoFile);
+  EXPECT_EQ(File_Bytes(path), before);
+}
+
+}  // namespace
+}  // namespace ldv
