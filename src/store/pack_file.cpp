@@ -212,6 +212,20 @@ RecordResult Write_Time_Record(const std::string& path, std::int64_t n, const Ti
   return Write_Record(path, n, Encode_Time(record), missing);
 }
 
+std::int64_t Whole_Record_Count(const std::string& path, int recordBytes) {
+  if (recordBytes <= 0) return 0;
+  OpenFile file(path, O_RDONLY);
+  struct stat info {};
+  if (file.fd() < 0 || ::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  return static_cast<std::int64_t>(info.st_size) / recordBytes;
+}
+
+bool Create_If_Missing(const std::string& path) {
+  OpenFile file(path, O_WRONLY | O_CREAT);
+  if (file.fd() < 0 || !Is_Regular(file.fd())) return false;
+  return file.Close();
+}
+
 std::vector<TimeRecord> Read_Time_Records(const std::string& path) {
   std::vector<TimeRecord> records;
   OpenFile file(path, O_RDONLY);

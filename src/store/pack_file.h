@@ -65,6 +65,14 @@ RecordResult Read_Time_Record(const std::string& path, std::int64_t n, TimeRecor
 RecordResult Write_Time_Record(const std::string& path, std::int64_t n, const TimeRecord& record,
                                WhenMissing missing = WhenMissing::Create);
 
+// The number of whole records in a file: its length divided by the record length, rounded
+// down; 0 for a missing file. Walks through a whole file visit the records 1 to this.
+std::int64_t Whole_Record_Count(const std::string& path, int recordBytes);
+
+// Opens the file for writing and closes it again: a missing file is created empty, an existing
+// one is left as it is. False when it cannot be opened.
+bool Create_If_Missing(const std::string& path);
+
 // Every whole record of a personal file, in file order (record i at index i - 1). A missing or
 // unreadable file gives none; a partial record at the end is left out.
 std::vector<TimeRecord> Read_Time_Records(const std::string& path);

@@ -239,5 +239,26 @@ TEST_F(RecordFile, AFileThatCannotBeOpenedForWritingIsLeftAsItWas) {
   EXPECT_EQ(File_Bytes(path), before);
 }
 
+TEST_F(RecordFile, CountsOnlyTheWholeRecordsForAWalkThroughTheFile) {
+  Write_File(path, Numbered_Bytes(5 * 8 + 4));
+  EXPECT_EQ(Whole_Record_Count(path, TimeRecordBytes), 5);
+  Write_File(path, Numbered_Bytes(4 * 8 + 7));
+  EXPECT_EQ(Whole_Record_Count(path, TimeRecordBytes), 4);
+  EXPECT_EQ(Whole_Record_Count(dir.str() + "/missing.ldv", TimeRecordBytes), 0);
+  EXPECT_EQ(Whole_Record_Count(dir.str(), TimeRecordBytes), 0);  // a folder
+}
+
+TEST_F(RecordFile, CreatesAMissingFileEmptyAndLeavesAnExistingOneAlone) {
+  ASSERT_TRUE(Create_If_Missing(path));
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(std::filesystem::file_size(path), 0u);
+  const Bytes before = Numbered_Bytes(3 * 8);
+  Write_File(path, before);
+  EXPECT_TRUE(Create_If_Missing(path));
+  EXPECT_EQ(File_Bytes(path), before);
+  EXPECT_FALSE(Create_If_Missing(dir.str() + "/no/such/folder.ldv"));
+  EXPECT_FALSE(Create_If_Missing(dir.str()));  // a folder
+}
+
 }  // namespace
 }  // namespace ldv
