@@ -78,6 +78,8 @@ class Main {
   // ---- Settings and size (settings.cpp) -------------------------------------------------------
   bool LoadingSettings = false;
   void Read_Settings();
+  // The click handler of optSound, run after the box's ticked state has changed: by the
+  // player's click or by the program setting the box.
   void Toggle_Sound();
   void Choose_Size();
 
@@ -86,6 +88,9 @@ class Main {
   std::array<std::int32_t, 12> SoundId{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   void Init_Sound();
   void Speel(int slot);
+  static constexpr int SoundSlots = 10;  // slots 0 to 9 have a sound
+  // The wave file name of a slot 0 to 9, empty for any other slot.
+  static const char* Sound_File(int slot);
 
   // ---- Clock, pause, penalties (clock.cpp) -----------------------------------------------------
   std::string TimeText;
