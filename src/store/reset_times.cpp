@@ -1,0 +1,51 @@
+// Reset Times: clearing the best times of the current size's pack and every player's personal
+// times of that size.
+#include <string>
+#include <vector>
+
+#include "board/main_window.h"
+#include "common/helpers.h"
+#include "store/pack_file.h"
+
+namespace ldv {
+
+// A record or file that cannot be read or written is passed over and the reset goes on with
+// the rest; no file is created, none changes its length.
+void Main::Reset_Times() {
+  if (P.dialogs.Message_Box(
+          "This will reset the times of all puzzles in the current level. Continue?", "Warning!!!",
+          MsgIcon::Critical, MsgButtons::OKCancel) != MsgAnswer::OK) {
+    return;
+  }
+  const int n = PuzzleSize;
+
+  const std::string pack = G.DataFolder + Pack_File_Name(n);
+  if (File_Exists(pack)) {
+    const std::int64_t records = Whole_Record_Count(pack, PuzzleRecordBytes);
+    for (std::int64_t r = 1; r <= records; ++r) {
+      if (Read_Puzzle_Record(pack, r, G.PuzzleRec) != RecordResult::Done) continue;
+      G.PuzzleRec.BestMinutes = 0;
+      G.PuzzleRec.BestSeconds = 0;
+      G.PuzzleRec.BestPlayer = 0;
+      (void)Write_Puzzle_Record(pack, r, G.PuzzleRec, WhenMissing::Fail);
+    }
+  }
+
+  for (int p = 1; p <= G.PlayerCount; ++p) {
+    const std::string path = G.DataFolder + Personal_File_Name(p);
+    if (!File_Exists(path) || Record_Count(path, TimeRecordBytes) < 1) continue;
+    const std::vector<TimeRecord> own = Read_Time_Records(path);
+    for (std::size_t j = 0; j < own.size(); ++j) {
+      G.TimeRec = own[j];
+      if (Size_Part(G.TimeRec.LevelSize) != n) continue;
+      G.TimeRec.Minutes = 0;
+      G.TimeRec.Seconds = 0;
+      (void)Write_Time_Record(path, static_cast<std::int64_t>(j) + 1, G.TimeRec, WhenMissing::Fail);
+    }
+  }
+
+  StatusBar1[5].text = "Best Time: --:-- (No Best Time Yet)";
+  StatusBar1[6].text = "Your Time: --:--";
+}
+
+}  // namespace ldv
