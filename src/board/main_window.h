@@ -131,6 +131,23 @@ class Main {
   void Give_Hint();
   void Blink_Hint();
   void Close_Hint();
+  // The blink list (blink_list.cpp).
+  void Add_Blink(int cell, int kind);
+  void Add_Blink_Two_Trees(int treeA, int treeB, int field);
+  // The hint request (hint_request.cpp): the wrong-cell test, the common tail of a found hint
+  // and the end of the chain.
+  bool Is_Wrong_Cell(int k) const;
+  int Count_Wrong_Cells() const;
+  void Show_Found_Hint(int penalty, const std::string& message, int sound);
+  void Show_Found_Hint(int penalty, int sound);  // the rule has written its own message
+  void No_More_Hints();
+  // The hint chain, level 1 to 5: each level calls the next when none of its rules applies.
+  void Try_Simple_Hints();
+  void Try_Tree_Hints();
+  void Try_Pair_Hints();
+  void Try_Pattern_Hints();
+  void Try_Supply_Hints();
+  bool Has_Open_Neighbour(int cell) const;
 
   // ---- Packs, loading, times, players (store/) ----------------------------------------------
   void Setup_Players();
