@@ -177,5 +177,33 @@ TEST_F(SyncPersonalTimes, AFullDiskLeavesEveryFileAsItWas) {
   EXPECT_EQ(File_Bytes(Pack(10)), pack);
 }
 
+// At start-up the players are known before the synchronisation, which sees only the packs
+// already in the data folder, not those about to be copied from the program folder.
+TEST(StartUp, SynchronisesThePersonalFilesWithThePacksAlreadyInTheDataFolder) {
+  test::FakePlatform fp;
+  fp.settings.Set("Players", "Count", "2");
+  fp.settings.Set("Players", "Player01", "Ann");
+  fp.settings.Set("Players", "Player02", "Bob");
+  std::filesystem::create_directories(fp.dataFolder());
+  test::Write_Pack(fp.dataFolder() + Pack_File_Name(9), {Sample_Puzzle(9, 1, 1, 2, 3, 2)});
+  test::Write_Pack(fp.programFolder() + Pack_File_Name(10), {Sample_Puzzle(10, 1, 1, 4, 5, 1)});
+  Global g;
+  Main main(g, fp.platform);
+  main.Init_Main();
+  EXPECT_EQ(Read_Times(fp.dataFolder() + Personal_File_Name(2)), (Times{Time_Of(1, 9, 2, 3)}));
+  ASSERT_TRUE(std::filesystem::exists(fp.dataFolder() + Personal_File_Name(1)));
+  EXPECT_EQ(std::filesystem::file_size(fp.dataFolder() + Personal_File_Name(1)), 0u);
+}
+
+TEST(StartUp, MakesNoPersonalFileWithoutPlayers) {
+  test::FakePlatform fp;
+  std::filesystem::create_directories(fp.dataFolder());
+  test::Write_Pack(fp.dataFolder() + Pack_File_Name(9), {Sample_Puzzle(9, 1, 1, 2, 3, 1)});
+  Global g;
+  Main main(g, fp.platform);
+  main.Init_Main();
+  EXPECT_FALSE(std::filesystem::exists(fp.dataFolder() + Personal_File_Name(1)));
+}
+
 }  // namespace
 }  // namespace ldv
