@@ -1,13 +1,73 @@
 // The game clock, pause and time penalties.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "board/main_window.h"
+#include "common/helpers.h"
 
 namespace ldv {
 
-// Not built yet.
-void Main::Read_Time_Of_Day() {}
-void Main::Tick_Clock() {}
-void Main::Add_Penalty(int) {}
-void Main::Pause_Game() {}
-void Main::Resume_Game() {}
+namespace {
+
+constexpr std::int32_t SecondsPerDay = 86400;
+
+// The start of the clock for a time of day and an elapsed time: the moment the elapsed time
+// was 0, a day earlier when that lies before midnight.
+std::int32_t Start_For(std::int32_t now, std::int32_t elapsed) {
+  return now < elapsed ? now - elapsed + SecondsPerDay : now - elapsed;
+}
+
+// The clock's mm:ss: minutes of 100 or more show their last two digits.
+std::string Clock_Text(std::int32_t seconds) {
+  return Two_Digits(seconds / 60) + ":" + Two_Digits(seconds % 60);
+}
+
+}  // namespace
+
+void Main::Read_Time_Of_Day() {
+  // The platform promises 0 to 86399; anything else is brought into the day.
+  NowSeconds = ((P.clock.Time_Of_Day() % SecondsPerDay) + SecondsPerDay) % SecondsPerDay;
+  const std::int32_t h = NowSeconds / 3600, m = NowSeconds / 60 % 60, s = NowSeconds % 60;
+  TimeText = Two_Digits(h) + ":" + Two_Digits(m) + ":" + Two_Digits(s);
+}
+
+void Main::Tick_Clock() {
+  Read_Time_Of_Day();
+  ElapsedSeconds = NowSeconds < StartSeconds ? NowSeconds - StartSeconds + SecondsPerDay
+                                             : NowSeconds - StartSeconds;
+  const std::string text = Clock_Text(ElapsedSeconds);
+  if (text != LabelTijd.caption) LabelTijd.caption = text;
+}
+
+void Main::Add_Penalty(int seconds) {
+  Read_Time_Of_Day();
+  // Kept a day short of the 32-bit limit, so the start arithmetic cannot overflow.
+  constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max() - SecondsPerDay;
+  ElapsedSeconds = static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(std::int64_t{ElapsedSeconds} + seconds, -most, most));
+  StartSeconds = Start_For(NowSeconds, ElapsedSeconds);
+}
+
+void Main::Pause_Game() {
+  Shield.visible = true;
+  constexpr std::int32_t mostMinutes = std::numeric_limits<std::int16_t>::max();
+  PauseMinutes = static_cast<std::int16_t>(std::min(ElapsedSeconds / 60, mostMinutes));
+  PauseSeconds = static_cast<std::int16_t>(ElapsedSeconds % 60);
+  Timer3.enabled = false;
+  Paused = true;
+  Set_Buttons();
+}
+
+void Main::Resume_Game() {
+  Shield.visible = false;
+  Timer3.enabled = true;
+  ElapsedSeconds = std::int32_t{PauseMinutes} * 60 + PauseSeconds;
+  Read_Time_Of_Day();
+  StartSeconds = Start_For(NowSeconds, ElapsedSeconds);
+  Paused = false;
+  Set_Buttons();
+}
 
 }  // namespace ldv

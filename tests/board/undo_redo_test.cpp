@@ -1,0 +1,165 @@
+// Tests of walking the step history back and forth, and of showing the solution.
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+
+namespace ldv {
+namespace {
+
+using test::Game;
+
+TEST(UndoRedo, WalkAThreeClickCycleBackAndForth) {
+  Game game;
+  game.Start_Up().Play(test::SixBySix);
+  const int k = game.Index(1, 0);
+  game.Click(1, 0, 3);
+  std::vector<int> undone, redone;
+  std::vector<std::string> counters;
+  for (int i = 0; i < 3; ++i) {
+    game.main.Undo_Step();
+    undone.push_back(game.main.CellState[k]);
+    EXPECT_EQ(game.main.Grid[k].picture, game.main.CellState[k]);
+    counters.push_back(game.main.LabelStap.caption);
+  }
+  EXPECT_EQ(undone, (std::vector<int>{2, 1, 0})) << "open was a tent before, then grass";
+  EXPECT_EQ(counters, (std::vector<std::string>{"2", "1", "0"}));
+  EXPECT_FALSE(game.main.cmdUndo.enabled);
+  EXPECT_FALSE(game.main.cmdRestart.enabled);
+  EXPECT_TRUE(game.main.cmdRedo.enabled);
+  for (int i = 0; i < 3; ++i) {
+    game.main.Redo_Step();
+    redone.push_back(game.main.CellState[k]);
+    EXPECT_EQ(game.main.Grid[k].picture, game.main.CellState[k]);
+  }
+  EXPECT_EQ(redone, (std::vector<int>{1, 2, 0}));
+  EXPECT_EQ(game.main.LabelStap.caption, "3");
+  EXPECT_FALSE(game.main.cmdRedo.enabled);
+  EXPECT_EQ(game.main.MaxStep, 3) << "Undo and Redo keep the history";
+}
+
+TEST(UndoRedo, DoNothingAtTheEndsOfTheHistory) {
+  Game game;
+  game.fake.settings.Set("Options", "Sound", "True");
+  game.Start_Up().Play(test::SixBySix);
+  game.fake.sound.played.clear();
+  const std::string start = game.Board();
+  game.main.Undo_Step();
+  game.main.Redo_Step();
+  EXPECT_EQ(game.Board(), start);
+  EXPECT_EQ(game.main.StepCount, 0);
+  EXPECT_TRUE(game.fake.sound.played.empty());
+
+  game.Click(1, 0);
+  game.fake.sound.played.clear();
+  game.main.Redo_Step();
+  EXPECT_EQ(game.main.StepCount, 1);
+  EXPECT_TRUE(game.fake.sound.played.empty());
+  game.main.Undo_Step();
+  game.main.Redo_Step();
+  EXPECT_EQ(game.fake.sound.played, (std::vector<std::int32_t>{6, 6}));
+}
+
+TEST(UndoRedo, AClickAfterUndoDropsTheUndoneSteps) {
+  Game game;
+  game.Start_Up().Play(test::SixBySix);
+  game.Click(1, 0);
+  game.Click(1, 1);
+  game.Click(3, 1);
+  game.main.Undo_Step();
+  game.main.Undo_Step();
+  game.Click(4, 3);
+  EXPECT_EQ(game.main.StepCount, 2);
+  EXPECT_EQ(game.main.MaxStep, 2);
+  EXPECT_FALSE(game.main.cmdRedo.enabled);
+  game.main.Redo_Step();
+  EXPECT_EQ(game.main.CellState[game.Index(1, 1)], 0) << "the undone step stays undone";
+  game.main.Undo_Step();
+  EXPECT_EQ(game.main.CellState[game.Index(4, 3)], 0);
+  EXPECT_EQ(game.main.CellState[game.Index(1, 0)], 1);
+}
+
+TEST(UndoRedo, ALineWithItsClueOfTentsIsGreenAfterUndoEvenWithOpenCells) {
+  Game game;
+  game.Start_Up().Play(test::SixBySix);
+  Label& row1 = game.main.RowCnt[1];  // open cells (1,0), (1,1), (1,3); clue 1
+  game.Click(1, 3, 2);
+  game.Click(1, 0, 2);
+  EXPECT_EQ(row1.foreColour, ColourRed);
+  game.main.Undo_Step();  // (1,0) back to grass: one tent, (1,1) still open
+  EXPECT_EQ(row1.foreColour, ColourGreen);
+  game.main.Redo_Step();
+  EXPECT_EQ(row1.foreColour, ColourRed);
+  game.main.Undo_Step();
+  game.main.Undo_Step();
+  game.main.Undo_Step();  // (1,0) open, (1,3) back to grass: no tent
+  EXPECT_EQ(row1.foreColour, SystemWindowText);
+  EXPECT_EQ(game.main.ColCnt[3].foreColour, SystemWindowText);
+}
+
+TEST(UndoStep, WhileAHintIsShownPlaysNoSoundAndLeavesTheButtons) {
+  Game game;
+  game.fake.settings.Set("Options", "Sound", "True");
+  game.Start_Up().Play(test::SixBySix);
+  game.Click(1, 0);
+  game.Click(1, 1);
+  game.main.HintIdle = false;
+  game.main.Set_Buttons();
+  game.fake.sound.played.clear();
+  game.main.Undo_Step();
+  game.main.Undo_Step();
+  EXPECT_EQ(game.main.StepCount, 0);
+  EXPECT_EQ(game.main.CellState[game.Index(1, 0)], 0);
+  EXPECT_TRUE(game.fake.sound.played.empty());
+  EXPECT_TRUE(game.main.cmdUndo.enabled) << "not refreshed";
+  EXPECT_FALSE(game.main.cmdRedo.enabled) << "not refreshed";
+  game.main.Undo_Step();
+  EXPECT_EQ(game.main.StepCount, 0);
+  EXPECT_EQ(game.main.CellState[game.Index(1, 0)], 0);
+}
+
+TEST(ShowSolution, PaintsTentsTreesAndGrassStopsTheClockAndEndsTheGame) {
+  Game game;
+  game.fake.settings.Set("Options", "Sound", "True");
+  game.Start_Up().Play(test::SixBySix);
+  game.Click(3, 1, 2);
+  game.Click(1, 0);
+  const std::string board = game.Board();
+  game.fake.sound.played.clear();
+  game.main.Show_Solution();
+  EXPECT_EQ(game.Pictures(),
+            "T^gggg\n"
+            "ggg^Tg\n"
+            "^Tgggg\n"
+            "gggg^g\n"
+            "g^TgTg\n"
+            "gggggg\n");
+  EXPECT_EQ(game.Board(), board) << "the cell states stay";
+  EXPECT_EQ(game.main.StepCount, 3);
+  EXPECT_FALSE(game.main.Timer3.enabled);
+  EXPECT_TRUE(game.main.GameOver);
+  EXPECT_EQ(game.fake.sound.played, std::vector<std::int32_t>{4});
+  EXPECT_EQ(game.Boxes(), 0u);
+  EXPECT_TRUE(game.main.cmdGenerate.enabled);
+  EXPECT_TRUE(game.main.cmdOptions.enabled);
+  EXPECT_TRUE(game.main.cmdPlayers.enabled);
+  EXPECT_TRUE(game.main.cmdResetTime.enabled);
+  EXPECT_FALSE(game.main.cmdUndo.enabled);
+  game.Click(1, 1);
+  EXPECT_EQ(game.Board(), board);
+}
+
+TEST(ShowSolution, UnderThePauseCoverPaintsBehindIt) {
+  Game game;
+  game.Start_Up().Play(test::SixBySix);
+  game.main.Pause_Game();
+  game.main.Show_Solution();
+  EXPECT_TRUE(game.main.Shield.visible);
+  EXPECT_TRUE(game.main.Paused);
+  EXPECT_EQ(game.main.Grid[1].picture, 2);
+  game.main.Resume_Game();
+  EXPECT_FALSE(game.main.Shield.visible);
+  EXPECT_TRUE(game.main.Timer3.enabled) << "Continue runs the clock again";
+}
+
+}  // namespace
+}  // namespace ldv
