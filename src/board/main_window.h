@@ -160,6 +160,8 @@ class Main {
   void Save_Personal_Time();
   void Sync_Personal_Times();
   void Reset_Times();
+  // Reads record n of the current size's pack and starts it as the game in play.
+  void Load_Puzzle(std::int32_t n);
 
   // ---- Click handlers of the other controls --------------------------------------------------
   void Label2_Click() { Open_Website(); }

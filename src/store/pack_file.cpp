@@ -226,7 +226,7 @@ bool Create_If_Missing(const std::string& path) {
   return file.Close();
 }
 
-std::vector<TimeRecord> Read_Time_Records(const std::string& path) {
+std::vector<TimeRecord> Read_Time_Records(const std::string& path, std::size_t limit) {
   std::vector<TimeRecord> records;
   OpenFile file(path, O_RDONLY);
   if (file.fd() < 0 || !Is_Regular(file.fd())) return records;
@@ -241,12 +241,28 @@ std::vector<TimeRecord> Read_Time_Records(const std::string& path) {
     filled += static_cast<std::size_t>(got);
     std::size_t used = 0;
     for (; used + TimeRecordBytes <= filled; used += TimeRecordBytes) {
+      if (records.size() >= limit) return records;
       records.push_back(Decode_Time(
           std::span<const std::uint8_t, TimeRecordBytes>(block.data() + used, TimeRecordBytes)));
     }
     for (std::size_t i = used; i < filled; ++i) block[i - used] = block[i];
     filled -= used;
   }
+}
+
+int Board_Size_Of(std::int16_t levelSize) {
+  const int part = Size_Part(levelSize);
+  return part < 0 ? part + 32 : part;
+}
+
+std::int64_t Find_Time_Record(const std::vector<TimeRecord>& records, int n,
+                              std::int64_t puzzleNo) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (Board_Size_Of(records[i].LevelSize) == n && records[i].PuzzleNo == puzzleNo) {
+      return static_cast<std::int64_t>(i) + 1;
+    }
+  }
+  return 0;
 }
 
 }  // namespace ldv

@@ -73,8 +73,17 @@ std::int64_t Whole_Record_Count(const std::string& path, int recordBytes);
 // one is left as it is. False when it cannot be opened.
 bool Create_If_Missing(const std::string& path);
 
-// Every whole record of a personal file, in file order (record i at index i - 1). A missing or
-// unreadable file gives none; a partial record at the end is left out.
-std::vector<TimeRecord> Read_Time_Records(const std::string& path);
+// Every whole record of a personal file, in file order (record i at index i - 1), at most
+// limit of them. A missing or unreadable file gives none; a partial record at the end is left out.
+std::vector<TimeRecord> Read_Time_Records(const std::string& path,
+                                          std::size_t limit = static_cast<std::size_t>(-1));
+
+// The board size a LevelSize belongs to: its size part, where the negative size part of a
+// puzzle rated -1 (level -1 x 32 + N = N - 32) is taken as the N it was written for.
+int Board_Size_Of(std::int16_t levelSize);
+
+// The number (from 1) of the first record of a personal file that belongs to puzzle puzzleNo of
+// board size n (Board_Size_Of its LevelSize), 0 when there is none.
+std::int64_t Find_Time_Record(const std::vector<TimeRecord>& records, int n, std::int64_t puzzleNo);
 
 }  // namespace ldv

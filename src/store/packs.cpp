@@ -1,10 +1,53 @@
-// The puzzle-pack files: copying and counting them at start-up.
+// The puzzle-pack files at start-up: copying the shipped packs and counting the puzzles.
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
 #include "board/main_window.h"
+#include "common/helpers.h"
+#include "store/pack_file.h"
 
 namespace ldv {
 
-// Not built yet.
-void Main::Copy_Packs() {}
-void Main::Count_Puzzles() {}
+namespace {
+
+// Copies a shipped pack into the data folder, never over a pack that is there. The copy is made
+// under a passing name first, so that a failed copy leaves no half pack behind.
+void Copy_Pack(const std::string& from, const std::string& to) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (!fs::is_regular_file(from, error)) return;
+  const std::string part = to + ".part";
+  fs::remove(part, error);
+  if (!fs::copy_file(from, part, fs::copy_options::none, error) || error) {
+    fs::remove(part, error);
+    return;
+  }
+  if (!File_Exists(to) && !fs::exists(fs::symlink_status(to, error))) fs::rename(part, to, error);
+  fs::remove(part, error);
+}
+
+}  // namespace
+
+void Main::Copy_Packs() {
+  for (int n = MinSize; n <= MaxSize; ++n) {
+    const std::string name = Pack_File_Name(n);
+    if (File_Exists(G.DataFolder + name)) continue;
+    Copy_Pack(G.AppFolder + name, G.DataFolder + name);
+  }
+}
+
+void Main::Count_Puzzles() {
+  for (int n = MinSize; n <= MaxSize; ++n) {
+    const std::int64_t count = Record_Count(G.DataFolder + Pack_File_Name(n), PuzzleRecordBytes);
+    TotalPuzzles[n] = static_cast<std::int32_t>(count > std::numeric_limits<std::int32_t>::max()
+                                                    ? std::numeric_limits<std::int32_t>::max()
+                                                    : count);
+    std::error_code ignored;
+    std::filesystem::remove(G.DataFolder + Obsolete_Pack_File_Name(n), ignored);
+  }
+  const int size = PuzzleSize >= MinSize && PuzzleSize <= MaxSize ? PuzzleSize : DefaultSize;
+  StatusBar1[4].text = "Total Puzzles: " + std::to_string(TotalPuzzles[size]);
+}
 
 }  // namespace ldv
