@@ -1,11 +1,10 @@
-// The puzzle generator, the uniqueness search and the waiting animation.
+// The puzzle generator: places trees and tents at random until the board is full, then keeps
+// the puzzle when its solution is unique.
 #include "board/main_window.h"
 
 namespace ldv {
 
 // Not built yet.
 void Main::Generate_Puzzle() {}
-bool Main::CheckUniqueSolution() { return false; }
-void Main::Animate_Generation() {}
 
 }  // namespace ldv
