@@ -112,6 +112,7 @@ class Main {
   void Show_Solution();
 
   // ---- Maker link (maker_link.cpp) -----------------------------------------------------------
+  static constexpr const char* MakerPageAddress = "https://lindovar.example.org/";
   void Open_Website();
 
   // ---- Generator, uniqueness search, animation (generator/) --------------------------------

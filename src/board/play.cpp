@@ -6,6 +6,7 @@
 
 #include "board/main_window.h"
 #include "common/number_reading.h"
+#include "store/best_times.h"
 
 namespace ldv {
 
@@ -194,7 +195,8 @@ void Main::Click_Cell(int k) {
     Timer3.enabled = false;
     P.dialogs.Message_Box("Congratulations! Your time is " + LabelTijd.caption, "Puzzle Solved!!!",
                           MsgIcon::None, MsgButtons::OK);
-    // With a player selected, the personal time and the puzzle's best time are stored here.
+    // In free play nothing is stored.
+    if (G.CurrentPlayer > 0) Store_Solve_Times(*this);
     GameOver = true;
   }
   Set_Buttons();
