@@ -1,0 +1,36 @@
+// The one Qt application of the view tests.
+#include "qt_app.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "fakes/fake_platform.h"
+
+namespace ldv::test {
+
+namespace {
+
+TempDir& Home() {
+  static TempDir home;
+  return home;
+}
+
+}  // namespace
+
+std::string Config_Home() { return (Home().path() / "config").string(); }
+
+QApplication& Qt_App() {
+  static std::unique_ptr<QApplication> app = [] {
+    // Off screen unless a test run asks for a real display on purpose.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("XDG_CONFIG_HOME", Config_Home().c_str(), 1);
+    setenv("XDG_DATA_HOME", (Home().path() / "data").c_str(), 1);
+    static int argc = 1;
+    static char name[] = "test_app";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+  }();
+  return *app;
+}
+
+}  // namespace ldv::test
