@@ -1,0 +1,222 @@
+// Tests of the uniqueness search: its answers, the boards it leaves behind, its hand-overs to
+// the event loop, and agreement with the plain reference search on generated boards.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "board/main_window.h"
+#include "fakes/board_fixture.h"
+#include "fakes/fake_platform.h"
+#include "literal_uniqueness.h"
+#include "uniqueness_boards.h"
+
+namespace ldv {
+namespace {
+
+using test::Board_Text;
+using test::Parse_Board;
+
+struct Search {
+  test::FakePlatform fake;
+  Global global;
+  Main main{global, fake.platform};
+
+  Search& Put(const std::vector<std::string>& board) {
+    test::Install(main, Parse_Board(board));
+    return *this;
+  }
+  Search& Put(const test::CandidateBoard& board) {
+    test::Put_Candidate(main, board);
+    return *this;
+  }
+  // Ends the program at the given hand-over.
+  Search& End_At(long handOver) {
+    fake.events.onHandOver = [this, handOver](long count) {
+      if (count >= handOver) fake.events.ending = true;
+    };
+    return *this;
+  }
+  // Ready for the next board: no hand-overs counted, the program not ending.
+  void Reset() {
+    fake.events.handOvers = 0;
+    fake.events.ending = false;
+    fake.events.onHandOver = nullptr;
+  }
+  bool Run() { return main.CheckUniqueSolution(); }
+  bool Run_Literal() { return test::Literal_Check_Unique_Solution(main); }
+  long Steps() const { return fake.events.handOvers; }
+  std::string Base() const { return Board_Text(main.PuzzleSize, main.CellState); }
+  std::string Work() const { return Board_Text(main.PuzzleSize, main.SolutionGrid); }
+};
+
+// Two trees side by side in a row of clue 0: one tent above and one below, either way round.
+const std::vector<std::string> SwappableTents = {"0 0 1 1 0 0",    //
+                                                 ". . . . . . 0",  //
+                                                 ". . ^ . . . 1",  //
+                                                 ". . T T . . 0",  //
+                                                 ". . . ^ . . 1",  //
+                                                 ". . . . . . 0",  //
+                                                 ". . . . . . 0"};
+
+// Three trees whose other sides all lie in lines of clue 0 or off the board.
+const std::vector<std::string> OnePlaceEach = {"1 0 1 0 0 1",    //
+                                               "T . . . . T 0",  //
+                                               "^ . . . . ^ 2",  //
+                                               ". . . . . . 0",  //
+                                               ". . T . . . 0",  //
+                                               ". . ^ . . . 1",  //
+                                               ". . . . . . 0"};
+
+// One solution; but the first tree may also put its tent in the corner, which overfills
+// column 0 and leaves column 2 short. The first tree's tent is never held against the clues.
+const std::vector<std::string> OverfilledColumnLast = {"1 0 1 0 0 0",    //
+                                                       ". T ^ . . . 1",  //
+                                                       ". . . . . . 0",  //
+                                                       "^ . . . . . 1",  //
+                                                       "T . . . . . 0",  //
+                                                       ". . . . . . 0",  //
+                                                       ". . . . . . 0"};
+
+TEST(CheckUniqueSolution, TwoTreesWithSwappableTentsAnswerFalse) {
+  Search s;
+  EXPECT_FALSE(s.Put(SwappableTents).Run());
+  EXPECT_EQ(s.Base(),
+            "gggggg\n"
+            "gg..gg\n"
+            "ggTTgg\n"
+            "gg..gg\n"
+            "gggggg\n"
+            "gggggg\n")
+      << "CellState holds the base board, the zero-clue row grassed beside the trees";
+  EXPECT_EQ(s.Work(),
+            "gggggg\n"
+            "gg^ggg\n"
+            "ggTTgg\n"
+            "ggg^gg\n"
+            "gggggg\n"
+            "gggggg\n")
+      << "SolutionGrid holds the second placement met";
+  EXPECT_EQ(s.Steps(), 6) << "right tree up, left down, found; left tries on, right down, "
+                             "left up, found again";
+}
+
+TEST(CheckUniqueSolution, TreesWithOnePlaceEachAnswerTrueAndLeaveTheBareBaseBoard) {
+  Search s;
+  EXPECT_TRUE(s.Put(OnePlaceEach).Run());
+  EXPECT_EQ(s.Base(),
+            "TggggT\n"
+            ".gggg.\n"
+            "gggggg\n"
+            "ggTggg\n"
+            "gg.ggg\n"
+            "gggggg\n");
+  EXPECT_EQ(s.Work(), s.Base()) << "the last step took every tent back";
+  EXPECT_EQ(s.Steps(), 7);
+}
+
+TEST(CheckUniqueSolution, CountsAPlacementThatOverfillsAColumnWithTheFirstTreesTent) {
+  Search s;
+  EXPECT_FALSE(s.Put(OverfilledColumnLast).Run());
+  EXPECT_EQ(s.Work(),
+            "^T.ggg\n"
+            "gggggg\n"
+            "^ggggg\n"
+            "Tggggg\n"
+            "gggggg\n"
+            "gggggg\n")
+      << "the second placement has two tents in column 0";
+}
+
+TEST(CheckUniqueSolution, LeavesTentDirectionsTreeCountAndCluesAlone) {
+  Search s;
+  s.Put(test::Make_Candidate(10, 7));
+  const std::vector<std::int16_t> tentDir = s.main.TentDir;
+  const std::int16_t trees = s.main.TreeCount;
+  std::vector<std::string> clues;
+  for (int i = 0; i < 10; ++i) clues.push_back(s.main.RowCnt[i].caption + s.main.ColCnt[i].caption);
+  s.Run();
+  EXPECT_EQ(s.main.TentDir, tentDir);
+  EXPECT_EQ(s.main.TreeCount, trees);
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(s.main.RowCnt[i].caption + s.main.ColCnt[i].caption, clues[i]) << "line " << i;
+}
+
+// A generated board on which the search takes at least the given number of steps.
+test::CandidateBoard Long_Search_Board(int n, long steps) {
+  for (std::uint64_t seed = 1;; ++seed) {
+    const test::CandidateBoard board = test::Make_Candidate(n, seed);
+    Search s;
+    s.Put(board).Run_Literal();
+    if (s.Steps() >= steps) return board;
+  }
+}
+
+TEST(CheckUniqueSolution, StopsAtTheHandOverThatReportsTheEndAndAnswersFalse) {
+  const test::CandidateBoard board = Long_Search_Board(12, 600);
+  for (long end : {1L, 2L, 3L, 40L, 599L}) {
+    Search ours, reference;
+    EXPECT_FALSE(ours.Put(board).End_At(end).Run()) << "ended at " << end;
+    reference.Put(board).End_At(end).Run_Literal();
+    EXPECT_EQ(ours.Steps(), end) << "no hand-over after the end was reported";
+    EXPECT_EQ(ours.Base(), reference.Base()) << "ended at " << end;
+    EXPECT_EQ(ours.Work(), reference.Work()) << "the work board as the step before left it";
+  }
+}
+
+TEST(CheckUniqueSolution, AnswersFalseOnAOneSolutionBoardWhenTheProgramEnds) {
+  Search s;
+  EXPECT_FALSE(s.Put(OnePlaceEach).End_At(7).Run())
+      << "the last step, which would answer True, reports the end first";
+  EXPECT_EQ(s.Steps(), 7);
+}
+
+// Boards per size for the comparison below and the step at which a search is cut short. A
+// run by hand sets LINDOVAR_COMPARE_BOARDS (boards per size) and compares whole searches.
+struct ComparisonSize {
+  int boardsPerSize;
+  long stepLimit;  // 0: none
+};
+
+ComparisonSize Comparison_Size() {
+  if (const char* text = std::getenv("LINDOVAR_COMPARE_BOARDS")) return {std::atoi(text), 0};
+#ifdef NDEBUG
+  return {50, 10000};
+#else
+  return {20, 5000};
+#endif
+}
+
+TEST(CheckUniqueSolution, GivesTheReferenceAnswersOnGeneratedBoardsOfEverySize) {
+  const ComparisonSize size = Comparison_Size();
+  int compared = 0, unique = 0, cut = 0;
+  Search ours, reference;
+  for (int n = MinSize; n <= MaxSize; ++n) {
+    for (int j = 0; j < size.boardsPerSize; ++j) {
+      const std::uint64_t seed = 1000003ull * static_cast<std::uint64_t>(n) + j;
+      const test::CandidateBoard board = test::Make_Candidate(n, seed);
+      ours.Reset();
+      reference.Reset();
+      if (size.stepLimit > 0) {
+        ours.End_At(size.stepLimit);
+        reference.End_At(size.stepLimit);
+      }
+      const bool answer = ours.Put(board).Run();
+      ASSERT_EQ(answer, reference.Put(board).Run_Literal()) << n << "x" << n << " seed " << seed;
+      ASSERT_EQ(ours.Steps(), reference.Steps()) << n << "x" << n << " seed " << seed;
+      ASSERT_EQ(ours.Base(), reference.Base()) << n << "x" << n << " seed " << seed;
+      ASSERT_EQ(ours.Work(), reference.Work()) << n << "x" << n << " seed " << seed;
+      ++compared;
+      unique += answer;
+      cut += reference.fake.events.ending;
+    }
+  }
+  std::cout << "compared " << compared << " boards, " << unique << " unique, " << cut
+            << " cut short\n";
+}
+
+}  // namespace
+}  // namespace ldv
