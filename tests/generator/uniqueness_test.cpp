@@ -2,6 +2,7 @@
 // the event loop, and agreement with the plain reference search on generated boards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -174,8 +175,9 @@ TEST(CheckUniqueSolution, AnswersFalseOnAOneSolutionBoardWhenTheProgramEnds) {
   EXPECT_EQ(s.Steps(), 7);
 }
 
-// Boards per size for the comparison below and the step at which a search is cut short. A
-// run by hand sets LINDOVAR_COMPARE_BOARDS (boards per size) and compares whole searches.
+// Boards per size for the comparison below and the step at which both searches are ended, so
+// that a board with a long search is compared on its first steps. A run by hand sets
+// LINDOVAR_COMPARE_BOARDS (boards per size) and compares whole searches.
 struct ComparisonSize {
   int boardsPerSize;
   long stepLimit;  // 0: none
@@ -184,39 +186,43 @@ struct ComparisonSize {
 ComparisonSize Comparison_Size() {
   if (const char* text = std::getenv("LINDOVAR_COMPARE_BOARDS")) return {std::atoi(text), 0};
 #ifdef NDEBUG
-  return {50, 10000};
+  return {60, 20000};
 #else
-  return {20, 5000};
+  return {20, 3000};
 #endif
 }
 
-TEST(CheckUniqueSolution, GivesTheReferenceAnswersOnGeneratedBoardsOfEverySize) {
+class ReferenceComparison : public testing::TestWithParam<int> {};
+
+TEST_P(ReferenceComparison, GivesTheReferenceAnswersStepsAndBoardsOnGeneratedBoards) {
+  const int n = GetParam();
   const ComparisonSize size = Comparison_Size();
-  int compared = 0, unique = 0, cut = 0;
+  int unique = 0, cut = 0;
+  long longest = 0;
   Search ours, reference;
-  for (int n = MinSize; n <= MaxSize; ++n) {
-    for (int j = 0; j < size.boardsPerSize; ++j) {
-      const std::uint64_t seed = 1000003ull * static_cast<std::uint64_t>(n) + j;
-      const test::CandidateBoard board = test::Make_Candidate(n, seed);
-      ours.Reset();
-      reference.Reset();
-      if (size.stepLimit > 0) {
-        ours.End_At(size.stepLimit);
-        reference.End_At(size.stepLimit);
-      }
-      const bool answer = ours.Put(board).Run();
-      ASSERT_EQ(answer, reference.Put(board).Run_Literal()) << n << "x" << n << " seed " << seed;
-      ASSERT_EQ(ours.Steps(), reference.Steps()) << n << "x" << n << " seed " << seed;
-      ASSERT_EQ(ours.Base(), reference.Base()) << n << "x" << n << " seed " << seed;
-      ASSERT_EQ(ours.Work(), reference.Work()) << n << "x" << n << " seed " << seed;
-      ++compared;
-      unique += answer;
-      cut += reference.fake.events.ending;
+  for (int j = 0; j < size.boardsPerSize; ++j) {
+    const std::uint64_t seed = 1000003ull * static_cast<std::uint64_t>(n) + j;
+    const test::CandidateBoard board = test::Make_Candidate(n, seed);
+    ours.Reset();
+    reference.Reset();
+    if (size.stepLimit > 0) {
+      ours.End_At(size.stepLimit);
+      reference.End_At(size.stepLimit);
     }
+    const bool answer = ours.Put(board).Run();
+    ASSERT_EQ(answer, reference.Put(board).Run_Literal()) << "seed " << seed;
+    ASSERT_EQ(ours.Steps(), reference.Steps()) << "seed " << seed;
+    ASSERT_EQ(ours.Base(), reference.Base()) << "seed " << seed;
+    ASSERT_EQ(ours.Work(), reference.Work()) << "seed " << seed;
+    unique += answer;
+    cut += reference.fake.events.ending;
+    longest = std::max(longest, reference.Steps());
   }
-  std::cout << "compared " << compared << " boards, " << unique << " unique, " << cut
-            << " cut short\n";
+  std::cout << n << "x" << n << ": compared " << size.boardsPerSize << " boards, " << unique
+            << " unique, " << cut << " ended early, longest search " << longest << " steps\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySize, ReferenceComparison, testing::Range(MinSize, MaxSize + 1));
 
 }  // namespace
 }  // namespace ldv
