@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,9 +119,18 @@ class Main {
   // ---- Generator, uniqueness search, animation (generator/) --------------------------------
   std::vector<std::int16_t> Order;
   bool AnimRestart = false;
+  std::int16_t AnimPhase = 0, AnimPosition = 0;
+  std::uint64_t SeedCount = 0;  // attempts seeded so far, so that no two share a seed
   void Generate_Puzzle();
+  // Grasses every open cell among the eight neighbours of the tent at cell on board (the game
+  // board or the search's work board).
+  void Grass_Around_Tent(int cell, std::vector<std::int16_t>& board) const;
   bool CheckUniqueSolution();
   void Animate_Generation();
+  // Stand-ins for the uniqueness search and the rater, for tests that script their answers;
+  // empty in the game, which asks the real ones.
+  std::function<bool()> UniquenessStandIn;
+  std::function<int()> RatingStandIn;
 
   // ---- Rater (generator/) ------------------------------------------------------------------
   int Rate_Puzzle();

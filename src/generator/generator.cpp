@@ -1,10 +1,228 @@
-// The puzzle generator: places trees and tents at random until the board is full, then keeps
-// the puzzle when its solution is unique.
+// The puzzle generator: scatters tree-and-tent pairs at random until no pair fits, keeps the
+// board when its solution is unique and the rules can solve it, stores it and starts it.
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <system_error>
+
 #include "board/main_window.h"
+#include "common/number_reading.h"
 
 namespace ldv {
 
-// Not built yet.
-void Main::Generate_Puzzle() {}
+namespace {
+
+constexpr std::int16_t Open = 0, Grass = 1, Tent = 2, Tree = 3;
+constexpr int ShuffleSwaps = 5000;
+
+// A whole number 0 to count - 1 from a uniform draw in [0, 1).
+int Draw_Below(RandomSource& random, int count) {
+  const int value = static_cast<int>(random.Next() * count);
+  // A draw that reaches 1 would point past the end.
+  return value < 0 ? 0 : (value >= count ? count - 1 : value);
+}
+
+// The neighbour of cell k in direction d (0 up, 1 right, 2 down, 3 left), or -1 off the board.
+int Neighbour(int k, int d, int n) {
+  const int row = k / n, column = k % n;
+  switch (d) {
+    case 0:
+      return row > 0 ? k - n : -1;
+    case 1:
+      return column < n - 1 ? k + 1 : -1;
+    case 2:
+      return row < n - 1 ? k + n : -1;
+    default:
+      return column > 0 ? k - 1 : -1;
+  }
+}
+
+// Mixes a seed so that neighbouring counts give unrelated sequences; a bijection, so that
+// different inputs never give the same seed.
+std::uint64_t Mix(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+void Add_To_Caption(Label& label) {
+  label.caption = std::to_string(Whole_Number(label.caption) + 1);
+}
+
+// The board is saturated when no open or grass cell has an open orthogonal neighbour: no
+// further pair fits anywhere.
+bool Saturated(const Main& m) {
+  const int n = m.PuzzleSize;
+  for (int k = 0; k < n * n; ++k) {
+    if (m.CellState[k] >= Tent) continue;
+    for (int d = 0; d < 4; ++d) {
+      const int t = Neighbour(k, d, n);
+      if (t >= 0 && m.CellState[t] == Open) return false;
+    }
+  }
+  return true;
+}
+
+void Clear_Record(PuzzleRecord& rec, int n) {
+  rec.TentDirection.fill(0);
+  rec.Solution.fill(0);
+  rec.BestMinutes = rec.BestSeconds = rec.BestPlayer = 0;
+  rec.LevelSize = static_cast<std::int16_t>(n);
+  rec.RowCounts.fill(0);
+  rec.ColCounts.fill(0);
+}
+
+// Copies the finished board, the sides of its tents and the counted clues into the record.
+void Build_Record(Main& m, PuzzleRecord& rec) {
+  const int n = m.PuzzleSize;
+  for (int k = 0; k < n * n; ++k) {
+    if (m.CellState[k] == Tree) rec.TentDirection[k] = m.TentDir[k];
+    rec.Solution[k] = m.CellState[k];
+  }
+  for (int i = 0; i < n; ++i) {
+    rec.RowCounts[i] = static_cast<std::int16_t>(Whole_Number(m.RowCnt[i].caption));
+    rec.ColCounts[i] = static_cast<std::int16_t>(Whole_Number(m.ColCnt[i].caption));
+  }
+}
+
+// A single-precision number as the user reads it: up to seven significant digits, the user's
+// decimal separator.
+std::string Single_Text(float value, const std::string& separator) {
+  char buffer[32];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+  std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
+  std::string shown;
+  for (char c : text) {
+    if (c == '.') {
+      shown += separator;
+    } else {
+      shown += c == 'e' ? 'E' : c;
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
+void Main::Grass_Around_Tent(int cell, std::vector<std::int16_t>& board) const {
+  const int n = PuzzleSize;
+  const int row = cell / n, column = cell % n;
+  for (int dr = -1; dr <= 1; ++dr) {
+    for (int dc = -1; dc <= 1; ++dc) {
+      const int r = row + dr, c = column + dc;
+      if ((dr == 0 && dc == 0) || r < 0 || r >= n || c < 0 || c >= n) continue;
+      std::int16_t& code = board[r * n + c];
+      if (code == Open) code = Grass;
+    }
+  }
+}
+
+void Main::Generate_Puzzle() {
+  const int n = PuzzleSize;
+  const int cells = n * n;
+  if (n < MinSize || n > MaxSize || CellCount != cells ||
+      CellState.size() != static_cast<std::size_t>(cells) ||
+      TentDir.size() != static_cast<std::size_t>(cells)) {
+    return;
+  }
+  PuzzleRecord& rec = G.PuzzleRec;
+
+  // Ends the generation where it stands when the program is closing.
+  const auto stop = [this] {
+    Timer1.enabled = false;
+    Generating = false;
+  };
+
+  Generating = true;
+  StepCount = 0;
+  MaxStep = 0;
+  GameOver = false;
+  HintIdle = true;
+  Paused = false;
+  Set_Buttons();
+  cmdPause.enabled = false;
+  cmdSolution.enabled = false;
+  cmdHint.enabled = false;
+  for (int k = 0; k < cells; ++k) Grid[k].picture = Open;
+  AnimRestart = true;
+  Timer1.enabled = true;
+  Order.assign(static_cast<std::size_t>(cells), 0);
+  LabelStap.caption = std::to_string(StepCount);
+
+  for (;;) {
+    Clear_Record(rec, n);
+    for (;;) {
+      for (int k = 0; k < cells; ++k) {
+        CellState[k] = Open;
+        TentDir[k] = 0;
+        Grid[k].picture = Open;
+        Order[k] = static_cast<std::int16_t>(k);
+      }
+      for (int i = 0; i < n; ++i) {
+        RowCnt[i].visible = false;
+        RowCnt[i].caption = "0";
+        ColCnt[i].visible = false;
+        ColCnt[i].caption = "0";
+      }
+
+      P.random.Seed(Mix(P.clock.High_Resolution_Ticks() + SeedCount++));
+      for (int s = 0; s < ShuffleSwaps; ++s) {
+        const int a = Draw_Below(P.random, cells);
+        const int b = Draw_Below(P.random, cells);
+        std::swap(Order[a], Order[b]);
+      }
+      TreeCount = 0;
+
+      // Passes over the cells in the shuffled order, one direction draw per visit, until no
+      // pair fits any more.
+      do {
+        for (int i = 0; i < cells; ++i) {
+          if (P.events.Hand_Over()) return stop();
+          const int d = Order[i];
+          if (CellState[d] >= Tent) continue;
+          const int direction = Draw_Below(P.random, 4);
+          const int t = Neighbour(d, direction, n);
+          if (t < 0 || CellState[t] != Open) continue;
+          CellState[d] = Tree;
+          TentDir[d] = static_cast<std::int16_t>(direction + 1);
+          CellState[t] = Tent;
+          Grass_Around_Tent(t, CellState);
+          Add_To_Caption(RowCnt[t / n]);
+          Add_To_Caption(ColCnt[t % n]);
+          ++TreeCount;
+        }
+      } while (!Saturated(*this));
+
+      Build_Record(*this, rec);
+      const bool unique = UniquenessStandIn ? UniquenessStandIn() : CheckUniqueSolution();
+      if (P.events.Ending()) return stop();
+      if (unique) break;
+    }
+
+    PuzzleLevel = static_cast<std::int16_t>(RatingStandIn ? RatingStandIn() : Rate_Puzzle());
+    if (PuzzleLevel != -1) {
+      rec.LevelSize = static_cast<std::int16_t>(rec.LevelSize + 32 * PuzzleLevel);
+      Save_New();
+      G.PersonalRecordIndex = 0;
+      break;
+    }
+  }
+
+  Timer1.enabled = false;
+  // The same record rates the same again; the rating leaves the difficulty for the report.
+  const int level = RatingStandIn ? RatingStandIn() : Rate_Puzzle();
+  P.dialogs.Message_Box("The new generated puzzle has level " + std::to_string(level) +
+                            " with difficulty " +
+                            Single_Text(Difficulty, P.dialogs.Decimal_Separator()),
+                        "Generate report", MsgIcon::Information, MsgButtons::OK);
+  for (int i = 0; i < n; ++i) {
+    RowCnt[i].visible = true;
+    ColCnt[i].visible = true;
+  }
+  Generating = false;
+  Restart_Puzzle();
+}
 
 }  // namespace ldv

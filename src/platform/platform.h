@@ -25,6 +25,8 @@ class Dialogs {
   virtual std::string Input_Box(const std::string& prompt, const std::string& title,
                                 const std::string& defaultText) = 0;
   virtual void Beep() = 0;
+  // The decimal separator of the user's number format, for numbers shown in message texts.
+  virtual std::string Decimal_Separator() { return "."; }
   // Shows the players dialog modally until the dialog hides itself.
   virtual void Show_Players(FormNamen& dialog) = 0;
 };

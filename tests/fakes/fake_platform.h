@@ -54,6 +54,8 @@ class FakeDialogs : public Dialogs {
   std::string Input_Box(const std::string& prompt, const std::string& title,
                         const std::string& defaultText) override;
   void Beep() override { ++beeps; }
+  std::string decimalSeparator = ".";
+  std::string Decimal_Separator() override { return decimalSeparator; }
   void Show_Players(FormNamen& dialog) override;
 };
 
