@@ -164,16 +164,28 @@ RecordResult Write_Record(const std::string& path, std::int64_t n,
   off_t offset = 0;
   if (!Record_Offset(n, bytes.size(), offset)) return RecordResult::NotThere;
   OpenFile file(path, O_RDWR | (missing == WhenMissing::Create ? O_CREAT : 0));
-  if (file.fd() < 0 || !Is_Regular(file.fd())) return RecordResult::NoFile;
+  struct stat info {};
+  if (file.fd() < 0 || ::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return RecordResult::NoFile;
+  }
+  // A disk that fills up in the middle of a record leaves part of it behind the old end; it is
+  // cut off again, so that the file never ends in half a record it did not have before.
+  const auto giveUp = [&file, &info]() {
+    struct stat now {};
+    if (::fstat(file.fd(), &now) == 0 && now.st_size > info.st_size) {
+      (void)::ftruncate(file.fd(), info.st_size);
+    }
+    return RecordResult::Failed;
+  };
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t put = ::pwrite(file.fd(), bytes.data() + done, bytes.size() - done,
                                  offset + static_cast<off_t>(done));
     if (put < 0) {
       if (errno == EINTR) continue;
-      return RecordResult::Failed;
+      return giveUp();
     }
-    if (put == 0) return RecordResult::Failed;
+    if (put == 0) return giveUp();
     done += static_cast<std::size_t>(put);
   }
   return file.Close() ? RecordResult::Done : RecordResult::Failed;

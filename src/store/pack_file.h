@@ -46,7 +46,7 @@ enum class WhenMissing { Create, Fail };
 // Writes bytes as record n (from 1) of a file of records of bytes.size() bytes: the file is
 // opened for reading and writing, the record is written in its place and the file is closed.
 // Nothing else of the file is touched; a record beyond the end lengthens the file (any gap reads
-// as zero bytes).
+// as zero bytes). A write that fails leaves the file no longer than it was.
 RecordResult Write_Record(const std::string& path, std::int64_t n,
                           std::span<const std::uint8_t> bytes,
                           WhenMissing missing = WhenMissing::Create);

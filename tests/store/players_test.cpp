@@ -168,6 +168,30 @@ TEST(SetupPlayers, ReadsACountAbove99As99) {
   EXPECT_EQ(s.g.CurrentPlayer, 0);
 }
 
+// Only a hand-edited store holds such values; they must neither stop the program nor give a
+// count or a current player the list cannot have.
+TEST(SetupPlayers, ReadsHugeAndOddNumbersAsTheNearestPossibleValues) {
+  struct Case {
+    const char* count;
+    const char* last;
+    int players, current;
+  };
+  for (const Case& c : std::vector<Case>{{"1e400", "5", 99, 5},
+                                         {"-1e400", "1", 0, 0},
+                                         {"99999999999999999999", "99999999999999999999", 99, 0},
+                                         {"12", "-99999999999999999999", 12, 0},
+                                         {"&H10", "&H3", 16, 3},
+                                         {"3 players", "2nd", 3, 2},
+                                         {"", "", 0, 0},
+                                         {"nan", "inf", 0, 0}}) {
+    SCOPED_TRACE(std::string(c.count) + " / " + c.last);
+    Scene s(Settings{{"Count", c.count}, {"Last_Player", c.last}});
+    EXPECT_EQ(s.g.PlayerCount, c.players);
+    EXPECT_EQ(s.d.NaamLijst.rows.size(), static_cast<std::size_t>(c.players));
+    EXPECT_EQ(s.g.CurrentPlayer, c.current);
+  }
+}
+
 TEST(PlayersDialog, IsShownWithNoRowSelectedAndTheFocusInTheList) {
   Scene s(AnnAndBo);
   s.d.Click_Player_Row(1);
