@@ -1,0 +1,172 @@
+// The vocabulary of the deduction rules: the board a rule reads, its cells and neighbours, its
+// lines with their clues and runs, and the catalogue of the rules that the rater tries each round.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "store/records.h"
+
+namespace ldv {
+
+class Main;
+
+// Cell codes.
+constexpr std::int16_t Open = 0;
+constexpr std::int16_t Grass = 1;
+constexpr std::int16_t Tent = 2;
+constexpr std::int16_t Tree = 3;
+// What a rule reads for a cell that is not on the board: no code at all.
+constexpr std::int16_t OffBoard = -1;
+// A neighbour that is not on the board.
+constexpr int NoCell = -1;
+
+enum class LineKind { Row, Column };
+
+// A row (index r, cells left to right) or a column (index c, cells top down).
+struct Line {
+  LineKind kind;
+  int index;
+};
+
+// The board as a rule sees it: the cells, the side N and the clue of every line. Rules read the
+// board only through this view; the rater and the hint engine each build one from their own
+// state, and the few ways in which a hint judges differently from the rater are named here.
+class RuleBoard {
+ public:
+  // A view of the first n x n cells with the clues of the rows and columns. A side outside
+  // 6 to 18, or fewer cells than n x n, gives an empty board on which no rule finds anything.
+  RuleBoard(std::span<const std::int16_t> cells, int n, std::span<const int> rowClues,
+            std::span<const int> colClues);
+
+  int N() const { return n_; }
+  int Cell_Count() const { return n_ * n_; }
+  int Row_Of(int k) const { return k / n_; }
+  int Column_Of(int k) const { return k % n_; }
+  bool On_Board(int k) const { return k >= 0 && k < n_ * n_; }
+
+  // The code of cell k, or OffBoard for a cell outside the board.
+  std::int16_t At(int k) const {
+    return On_Board(k) ? cells_[static_cast<std::size_t>(k)] : OffBoard;
+  }
+  bool Is(int k, std::int16_t code) const { return At(k) == code; }
+
+  // The orthogonal neighbours, each NoCell where the board ends; a step left from column 0 or
+  // right from column N - 1 never wraps to another row.
+  int Up(int k) const { return Row_Of(k) > 0 ? k - n_ : NoCell; }
+  int Right(int k) const { return Column_Of(k) < n_ - 1 ? k + 1 : NoCell; }
+  int Down(int k) const { return Row_Of(k) < n_ - 1 ? k + n_ : NoCell; }
+  int Left(int k) const { return Column_Of(k) > 0 ? k - 1 : NoCell; }
+  // Up, right, down, left.
+  std::array<int, 4> Orthogonal(int k) const { return {Up(k), Right(k), Down(k), Left(k)}; }
+  // Up, up-left, up-right, right, down, down-left, down-right, left.
+  std::array<int, 8> Eight(int k) const;
+  // How many of the orthogonal neighbours hold the code.
+  int Count_Orthogonal(int k, std::int16_t code) const;
+
+  // The cell at a position of a line, and the two cells beside it across the line: above and
+  // below for a row, left and right for a column (NoCell where the board ends).
+  int Line_Cell(Line line, int position) const;
+  int Across_Before(Line line, int k) const { return line.kind == LineKind::Row ? Up(k) : Left(k); }
+  int Across_After(Line line, int k) const {
+    return line.kind == LineKind::Row ? Down(k) : Right(k);
+  }
+  int Clue(Line line) const;
+  int Tents_Of(Line line) const;
+
+  // A hint judges a served tree's last open cell only when it lies opposite the tent. On the
+  // rater's board, which grasses around every tent at once, the other case cannot occur.
+  bool servedFieldOppositeTent = false;
+
+ private:
+  std::span<const std::int16_t> cells_;
+  int n_ = 0;
+  std::array<int, MaxSize> rowClue_{}, colClue_{};
+};
+
+// The capacity of a run of L open cells: the most tents it holds without two touching.
+constexpr int Run_Capacity(int length) { return (length + 1) / 2; }
+
+// ---- What the rules of level 1 find ------------------------------------------------------------
+
+// A tree and the one cell a rule concludes something about.
+struct TreeField {
+  int tree;
+  int field;
+};
+
+// What packing a line finds: the cells of its odd runs that must hold tents; or, when the line
+// has only even runs, the open cells across the line beside them, which must be grass, with the
+// cells of the even runs themselves.
+struct Packing {
+  Line line;
+  std::vector<int> tents;
+  std::vector<int> grass;
+  std::vector<int> evenRuns;
+};
+
+// Open cells with no tree among their orthogonal neighbours, in index order.
+std::vector<int> No_Tree_Neighbour(const RuleBoard& board);
+// True when one of the eight neighbours of cell k is open.
+bool Has_Open_Neighbour(const RuleBoard& board, int k);
+// The first free tree with exactly one open orthogonal neighbour, with that neighbour.
+std::optional<TreeField> Single_Tent_Spot(const RuleBoard& board);
+// The first tree with its tent and one open neighbour where neither the open cell nor the tent
+// touches another tree, with that open cell.
+std::optional<TreeField> Served_Tree_Field(const RuleBoard& board);
+// The open cells of the first row (or column) that holds all its tents and still has one.
+std::vector<int> Complete_Line(const RuleBoard& board, LineKind kind);
+// The first row (or column) whose missing tents equal the capacity of its runs and where that
+// settles at least one cell.
+std::optional<Packing> Packing_Line(const RuleBoard& board, LineKind kind);
+
+// ---- The rater's side
+// ----------------------------------------------------------------------------
+
+// One rating in progress: the work board with its clues and the round's bookkeeping.
+struct Rating {
+  Rating(Main& window, std::span<const int> rowTarget, std::span<const int> colTarget);
+
+  Main& window;
+  RuleBoard board;
+  bool Changed = false;
+  bool Scored = false;
+  int RatingLevel = 1;
+
+  // Write grass or a tent into an open cell of the work board; every change sets Changed.
+  void Make_Grass(int k);
+  void Make_Tent(int k);
+};
+
+// Every open cell among the eight neighbours of a tent becomes grass. Rules that place tents
+// call it before they end; it does not count as a change of the round.
+void Grass_Around_Tents(Rating& rating);
+
+// A rule as the rater applies it in a round: it changes the work board or leaves it as it was.
+using RaterStep = void (*)(Rating&);
+
+struct RuleEntry {
+  const char* id;  // level.number
+  const char* name;
+  int level;
+  RaterStep rate;
+};
+
+// The rules the rater tries in every round, by level and within a level in the order they are
+// tried. No_Tree_Neighbour is not among them: it runs once when the rating starts. Nor is
+// Tent_Surroundings: Grass_Around_Tents does its work after every tent.
+std::span<const RuleEntry> Rule_Catalogue();
+
+// The rater's steps of the rules of level 1.
+void Rate_No_Tree_Neighbour(Rating& rating);
+void Rate_Single_Tent_Spot(Rating& rating);
+void Rate_Served_Tree_Field(Rating& rating);
+void Rate_Complete_Row(Rating& rating);
+void Rate_Complete_Column(Rating& rating);
+void Rate_Packing_Row(Rating& rating);
+void Rate_Packing_Column(Rating& rating);
+
+}  // namespace ldv

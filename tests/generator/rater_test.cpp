@@ -1,0 +1,103 @@
+// Rating a puzzle: the rounds, the level, the difficulty and how a rating ends.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/main_window.h"
+#include "fakes/board_fixture.h"
+#include "fakes/fake_platform.h"
+
+namespace ldv {
+namespace {
+
+using test::Board_Text;
+using test::BoardFixture;
+using test::Parse_Board;
+
+struct Rater {
+  explicit Rater(const BoardFixture& solution) {
+    test::Install(main, solution);
+    for (int i = 0; i < solution.n; ++i) {  // the labels show another puzzle's clues
+      main.RowCnt[i].caption = "7";
+      main.ColCnt[i].caption = "7";
+    }
+  }
+  std::string Board() const { return Board_Text(main.PuzzleSize, main.CellState); }
+
+  test::FakePlatform fake;
+  Global global;
+  Main main{global, fake.platform};
+};
+
+// Trees down column 0 in every even row, each with its tent to the right; the odd rows have
+// clue 0. The rules take two rounds per tree: Complete_Row grasses the open cell below the
+// last tree served, then Single_Tent_Spot finds the next tree's only cell. So N rounds of
+// level 1.
+BoardFixture Tree_Column(int n) {
+  std::vector<std::string> lines{"0" + std::to_string(n / 2) + std::string(n - 2, '0')};
+  for (int r = 0; r < n; ++r) {
+    const bool even = r % 2 == 0;
+    lines.push_back(std::string(even ? "T^" : "gg") + std::string(n - 2, 'g') + (even ? "1" : "0"));
+  }
+  return Parse_Board(lines);
+}
+
+TEST(RatePuzzle, ALevelOneSolveScoresOneStepUnitPerRoundInSinglePrecision) {
+  const struct {
+    int n;
+    float difficulty;  // n rounds of 1 / (2 n), each addition rounded to single precision
+  } cases[] = {{6, 0.5f}, {10, 0.50000006f}, {12, 0.49999994f}, {18, 0.500000119f}};
+  for (const auto& c : cases) {
+    const BoardFixture solution = Tree_Column(c.n);
+    Rater rater(solution);
+    EXPECT_EQ(rater.main.Rate_Puzzle(), 1) << c.n;
+    EXPECT_EQ(rater.main.Difficulty, c.difficulty) << c.n;
+    EXPECT_EQ(rater.Board(), Board_Text(c.n, solution.cells)) << "the rater's final board";
+  }
+}
+
+// Two trees side by side with their tents above one and below the other: the mirror image
+// fits the same clues, so no rule can decide.
+const std::vector<std::string> TwoWays = {"0 0 1 1 0 0",    //
+                                          "g g g g g g 0",  //
+                                          "g g ^ g g g 1",  //
+                                          "g g T T g g 0",  //
+                                          "g g g ^ g g 1",  //
+                                          "g g g g g g 0",  //
+                                          "g g g g g g 0"};
+
+TEST(RatePuzzle, GettingStuckAddsTwoAndGivesMinusOneWithTheBoardAsFarAsItGot) {
+  Rater rater(Parse_Board(TwoWays));
+  EXPECT_EQ(rater.main.Rate_Puzzle(), -1);
+  // One round of level 1 (row 2's open cells become grass), then a round that finds nothing.
+  EXPECT_EQ(rater.main.Difficulty, static_cast<float>(1.0 / 12.0) + 2.0f);
+  EXPECT_EQ(rater.Board(),
+            "gggggg\n"
+            "gg..gg\n"
+            "ggTTgg\n"
+            "gg..gg\n"
+            "gggggg\n"
+            "gggggg\n");
+}
+
+TEST(RatePuzzle, RatingTheSameRecordAgainGivesTheSameResult) {
+  Rater rater(Tree_Column(10));
+  const int first = rater.main.Rate_Puzzle();
+  const float difficulty = rater.main.Difficulty;
+  rater.main.CellState.assign(rater.main.CellState.size(), 2);  // whatever the board holds
+  EXPECT_EQ(rater.main.Rate_Puzzle(), first);
+  EXPECT_EQ(rater.main.Difficulty, difficulty);
+}
+
+TEST(RatePuzzle, AWindowNotLaidOutForTheSizeRatesMinusOne) {
+  Rater rater(Tree_Column(10));
+  rater.main.PuzzleSize = 12;  // CellState still has 100 cells
+  EXPECT_EQ(rater.main.Rate_Puzzle(), -1);
+  rater.main.PuzzleSize = 40;
+  EXPECT_EQ(rater.main.Rate_Puzzle(), -1);
+  EXPECT_EQ(rater.main.CellState.size(), 100u);
+}
+
+}  // namespace
+}  // namespace ldv
