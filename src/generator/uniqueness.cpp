@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "board/main_window.h"
 #include "common/number_reading.h"
@@ -27,59 +26,63 @@ namespace {
 
 constexpr std::int16_t Open = 0, Grass = 1, Tent = 2, Tree = 3;
 
+// Where a tree can have its tent: the cell and its line, per direction 1 up to 4 left.
+struct TentPlace {
+  std::int16_t cell;  // -1 off the board
+  std::int16_t row, col;
+};
+
 // A tent on the work board with the cells its placement turned from open to grass, so that
 // taking it back restores the board exactly.
 struct PlacedTent {
-  int tree = 0;
-  int cell = 0;
-  int grassCount = 0;
-  std::array<std::int16_t, 8> grassed{};
+  std::int16_t tree;
+  TentPlace place;
+  std::int16_t grassCount;
+  std::array<std::int16_t, 8> grassed;
 };
 
-// The tents of one search and their tallies per line.
+// The tents of one search on the work board and their tallies per line. At most one tent per
+// tree, and a board has no more trees than cells.
 class WorkBoard {
  public:
-  WorkBoard(int n, std::vector<std::int16_t>& board, const std::vector<std::int64_t>& rowClue,
-            const std::vector<std::int64_t>& colClue)
-      : n_(n),
-        board_(board),
-        rowClue_(rowClue),
-        colClue_(colClue),
-        rowTents_(n, 0),
-        colTents_(n, 0) {
-    for (int i = 0; i < n; ++i) overLines_ += (0 > rowClue[i]) + (0 > colClue[i]);
+  WorkBoard(int n, std::int16_t* board, const std::array<std::int64_t, MaxSize>& rowClue,
+            const std::array<std::int64_t, MaxSize>& colClue)
+      : n_(n), board_(board), rowClue_(rowClue), colClue_(colClue) {
+    for (int i = 0; i < n; ++i) {
+      rowTents_[i] = colTents_[i] = 0;
+      overLines_ += (0 > rowClue[i]) + (0 > colClue[i]);
+    }
   }
 
   bool Is_Open(int cell) const { return board_[cell] == Open; }
 
-  // The tent of a tree, grassing every open cell around it, up-left to down-right.
-  void Place(int tree, int cell) {
-    PlacedTent& placed = placed_.emplace_back();
-    placed.tree = tree;
-    placed.cell = cell;
-    board_[cell] = Tent;
-    const int row = cell / n_, col = cell % n_;
-    for (int dr = -1; dr <= 1; ++dr) {
-      for (int dc = -1; dc <= 1; ++dc) {
-        const int r = row + dr, c = col + dc;
-        if ((dr == 0 && dc == 0) || r < 0 || r >= n_ || c < 0 || c >= n_) continue;
-        const int k = r * n_ + c;
-        if (board_[k] != Open) continue;
+  // The tent of a tree, grassing every open cell around it.
+  void Place(int tree, const TentPlace& place) {
+    PlacedTent& placed = placed_[count_++];
+    placed.tree = static_cast<std::int16_t>(tree);
+    placed.place = place;
+    placed.grassCount = 0;
+    board_[place.cell] = Tent;
+    const int top = place.row > 0 ? -1 : 0, bottom = place.row < n_ - 1 ? 1 : 0;
+    const int left = place.col > 0 ? -1 : 0, right = place.col < n_ - 1 ? 1 : 0;
+    for (int dr = top; dr <= bottom; ++dr) {
+      for (int dc = left; dc <= right; ++dc) {
+        const int k = place.cell + dr * n_ + dc;
+        if (board_[k] != Open) continue;  // the tent itself is no longer open
         board_[k] = Grass;
         placed.grassed[placed.grassCount++] = static_cast<std::int16_t>(k);
       }
     }
-    Count(row, col, +1);
+    Count(place, +1);
   }
 
   // Takes back the tents of the trees from the given one down, the last placed first.
   void Take_Back_From(int tree) {
-    while (!placed_.empty() && placed_.back().tree <= tree) {
-      const PlacedTent& placed = placed_.back();
+    while (count_ > 0 && placed_[count_ - 1].tree <= tree) {
+      const PlacedTent& placed = placed_[--count_];
       for (int g = 0; g < placed.grassCount; ++g) board_[placed.grassed[g]] = Open;
-      board_[placed.cell] = Open;
-      Count(placed.cell / n_, placed.cell % n_, -1);
-      placed_.pop_back();
+      board_[placed.place.cell] = Open;
+      Count(placed.place, -1);
     }
   }
 
@@ -90,23 +93,23 @@ class WorkBoard {
     return overLines_ == 0;
   }
 
-  void Reserve(std::size_t tents) { placed_.reserve(tents); }
-
  private:
-  void Count(int row, int col, int step) {
-    overLines_ -= (rowTents_[row] > rowClue_[row]) + (colTents_[col] > colClue_[col]);
-    rowTents_[row] += step;
-    colTents_[col] += step;
-    overLines_ += (rowTents_[row] > rowClue_[row]) + (colTents_[col] > colClue_[col]);
+  void Count(const TentPlace& place, int step) {
+    const int r = place.row, c = place.col;
+    overLines_ -= (rowTents_[r] > rowClue_[r]) + (colTents_[c] > colClue_[c]);
+    rowTents_[r] += step;
+    colTents_[c] += step;
+    overLines_ += (rowTents_[r] > rowClue_[r]) + (colTents_[c] > colClue_[c]);
   }
 
   int n_;
-  std::vector<std::int16_t>& board_;
-  const std::vector<std::int64_t>& rowClue_;
-  const std::vector<std::int64_t>& colClue_;
-  std::vector<std::int64_t> rowTents_, colTents_;
+  std::int16_t* board_;
+  const std::array<std::int64_t, MaxSize>& rowClue_;
+  const std::array<std::int64_t, MaxSize>& colClue_;
+  std::array<std::int64_t, MaxSize> rowTents_, colTents_;
   int overLines_ = 0;
-  std::vector<PlacedTent> placed_;
+  int count_ = 0;
+  std::array<PlacedTent, MaxCells> placed_;
 };
 
 }  // namespace
@@ -121,24 +124,43 @@ bool Main::CheckUniqueSolution() {
   if (static_cast<int>(CellState.size()) < cells) CellState.resize(cells, Open);
   if (static_cast<int>(SolutionGrid.size()) < cells) SolutionGrid.resize(cells, Open);
 
-  std::vector<std::int64_t> rowClue(n), colClue(n);
+  std::array<std::int64_t, MaxSize> rowClue, colClue;
   for (int i = 0; i < n; ++i) {
     rowClue[i] = Whole_Number(RowCnt[i].caption);
     colClue[i] = Whole_Number(ColCnt[i].caption);
   }
 
-  // The base board: trees, grass where no tree can have its tent, open elsewhere.
-  std::vector<std::int16_t>& base = CellState;
-  std::vector<int> treeCell;
-  for (int k = 0; k < cells; ++k) {
-    if (base[k] == Tree) {
-      treeCell.push_back(k);
-      continue;
+  // The base board: trees, grass where no tree can have its tent, open elsewhere. Per tree,
+  // in index order, its row and the places of its tent up, right, down and left.
+  std::int16_t* base = CellState.data();
+  struct TreeSlot {
+    int row;
+    int dir;  // 0 no tent yet, 1 up, 2 right, 3 down, 4 left
+    std::array<TentPlace, 5> tent;
+  };
+  std::array<TreeSlot, MaxCells> tree;
+  int trees = 0;
+  const auto at = [](int cell, int row, int col) {
+    return TentPlace{static_cast<std::int16_t>(cell), static_cast<std::int16_t>(row),
+                     static_cast<std::int16_t>(col)};
+  };
+  for (int k = 0, r = 0; r < n; ++r) {
+    for (int c = 0; c < n; ++c, ++k) {
+      if (base[k] == Tree) {
+        TreeSlot& t = tree[trees++];
+        t.row = r;
+        t.dir = 0;
+        t.tent = {at(-1, 0, 0), r > 0 ? at(k - n, r - 1, c) : at(-1, 0, 0),
+                  c < n - 1 ? at(k + 1, r, c + 1) : at(-1, 0, 0),
+                  r < n - 1 ? at(k + n, r + 1, c) : at(-1, 0, 0),
+                  c > 0 ? at(k - 1, r, c - 1) : at(-1, 0, 0)};
+        continue;
+      }
+      const bool treeBeside = (r > 0 && base[k - n] == Tree) ||
+                              (c < n - 1 && base[k + 1] == Tree) ||
+                              (r < n - 1 && base[k + n] == Tree) || (c > 0 && base[k - 1] == Tree);
+      base[k] = treeBeside ? Open : Grass;
     }
-    const int r = k / n, c = k % n;
-    const bool treeBeside = (r > 0 && base[k - n] == Tree) || (c < n - 1 && base[k + 1] == Tree) ||
-                            (r < n - 1 && base[k + n] == Tree) || (c > 0 && base[k - 1] == Tree);
-    base[k] = treeBeside ? Open : Grass;
   }
   for (int r = 0; r < n; ++r) {
     if (rowClue[r] != 0) continue;
@@ -151,22 +173,9 @@ bool Main::CheckUniqueSolution() {
       if (base[r * n + c] == Open) base[r * n + c] = Grass;
   }
 
-  // Per tree its row and its four tent cells, up, right, down, left (-1 off the board).
-  const int trees = static_cast<int>(treeCell.size());
-  std::vector<int> treeRow(trees);
-  std::vector<std::array<int, 5>> tentCell(trees);
-  for (int t = 0; t < trees; ++t) {
-    const int k = treeCell[t], r = k / n, c = k % n;
-    treeRow[t] = r;
-    tentCell[t] = {-1, r > 0 ? k - n : -1, c < n - 1 ? k + 1 : -1, r < n - 1 ? k + n : -1,
-                   c > 0 ? k - 1 : -1};
-  }
-  std::vector<int> treeDir(trees, 0);
-
   // The work board starts as the bare base board at the first step that looks at it.
-  WorkBoard work(n, SolutionGrid, rowClue, colClue);
+  WorkBoard work(n, SolutionGrid.data(), rowClue, colClue);
   bool started = false;
-  work.Reserve(trees);
 
   int i = trees - 1;
   bool foundOne = false;
@@ -180,23 +189,24 @@ bool Main::CheckUniqueSolution() {
     }
     if (i == trees) return true;  // the last tree has tried all its places
     if (!started) {
-      std::copy(base.begin(), base.begin() + cells, SolutionGrid.begin());
+      std::copy(base, base + cells, SolutionGrid.begin());
       started = true;
     }
     work.Take_Back_From(i);
-    if (!work.Consistent_Above(treeRow[i])) {
+    TreeSlot& t = tree[i];
+    if (!work.Consistent_Above(t.row)) {
       ++i;
       continue;
     }
     for (;;) {
-      treeDir[i] = (treeDir[i] + 1) % 5;
-      if (treeDir[i] == 0) {
+      t.dir = (t.dir + 1) % 5;
+      if (t.dir == 0) {
         ++i;
         break;
       }
-      const int cell = tentCell[i][treeDir[i]];
-      if (cell >= 0 && work.Is_Open(cell)) {
-        work.Place(i, cell);
+      const TentPlace& place = t.tent[t.dir];
+      if (place.cell >= 0 && work.Is_Open(place.cell)) {
+        work.Place(i, place);
         --i;
         break;
       }
