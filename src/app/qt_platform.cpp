@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QProcess>
@@ -108,6 +109,9 @@ std::string QtDialogs::Input_Box(const std::string& prompt, const std::string& t
 }
 
 void QtDialogs::Beep() { QApplication::beep(); }
+
+// The user's number format: the default locale, which Qt takes from the desktop.
+std::string QtDialogs::Decimal_Separator() { return QLocale().decimalPoint().toStdString(); }
 
 void QtDialogs::Show_Players(FormNamen& dialog) {
   view_.Sync();

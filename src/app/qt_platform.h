@@ -36,6 +36,7 @@ class QtDialogs : public Dialogs {
                         const std::string& defaultText) override;
   void Beep() override;
   void Show_Players(FormNamen& dialog) override;
+  std::string Decimal_Separator() override;
 
  private:
   const ViewHooks& view_;

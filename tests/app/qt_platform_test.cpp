@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -81,6 +82,18 @@ TEST(QtSettingsStore, ReadsValuesEditedByHand) {
   EXPECT_EQ(store.Get_Setting("HandEdited", "Options", "Size", "12"), "9");
   EXPECT_EQ(store.Get_Setting("HandEdited", "Options", "Sound", "False"), "True");
   EXPECT_EQ(store.Get_Setting("HandEdited", "Options", "Note", ""), "one,two");
+}
+
+TEST(QtDecimalSeparator, FollowsTheUsersNumberFormat) {
+  Qt_App();
+  ViewHooks hooks;
+  QtDialogs dialogs(hooks);
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(dialogs.Decimal_Separator(), ",");
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(dialogs.Decimal_Separator(), ".");
+  QLocale::setDefault(before);
 }
 
 TEST(QtMessageBox, ReturnsTheButtonThePlayerPressed) {
