@@ -23,31 +23,13 @@ std::int64_t New_Record_Number(const std::string& pack) {
   return Round_Half_Even(static_cast<double>(length) / PuzzleRecordBytes + 1.0);
 }
 
-struct Length {
-  bool existed = false;
-  std::uintmax_t bytes = 0;
-};
-
-Length Length_Of(const std::string& pack) {
-  namespace fs = std::filesystem;
+// A pack that a failed write created goes again: a size with no puzzle has no pack. (The write
+// itself cuts off any part of a record that it left behind an existing pack.)
+void Remove_Made_Pack(const std::string& pack, bool existed) {
   std::error_code error;
-  if (!fs::is_regular_file(pack, error)) return {};
-  const std::uintmax_t bytes = fs::file_size(pack, error);
-  return error ? Length{} : Length{true, bytes};
-}
-
-// A write that failed halfway (a full disk) must not leave part of a record behind: the pack
-// goes back to the length it had, and a pack that the write created goes again.
-void Undo_Partial_Append(const std::string& pack, const Length& before) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  if (!fs::is_regular_file(pack, error)) return;
-  if (!before.existed) {
-    fs::remove(pack, error);
-    return;
+  if (!existed && std::filesystem::is_regular_file(pack, error)) {
+    std::filesystem::remove(pack, error);
   }
-  const std::uintmax_t now = fs::file_size(pack, error);
-  if (!error && now > before.bytes) fs::resize_file(pack, before.bytes, error);
 }
 
 }  // namespace
@@ -57,7 +39,8 @@ void Main::Save_New() {
   if (n < MinSize || n > MaxSize) return;
   const std::string pack = G.DataFolder + Pack_File_Name(n);
   const std::int64_t number = New_Record_Number(pack);
-  const Length before = Length_Of(pack);
+  std::error_code error;
+  const bool existed = std::filesystem::exists(std::filesystem::symlink_status(pack, error));
   PuzzleNumber = static_cast<std::int32_t>(number > std::numeric_limits<std::int32_t>::max()
                                                ? std::numeric_limits<std::int32_t>::max()
                                                : number);
@@ -74,7 +57,7 @@ void Main::Save_New() {
   }
 
   if (Write_Puzzle_Record(pack, number, G.PuzzleRec, WhenMissing::Create) != RecordResult::Done) {
-    Undo_Partial_Append(pack, before);
+    Remove_Made_Pack(pack, existed);
     P.dialogs.Message_Box("Error writing puzzle to file!", "File Error", MsgIcon::Exclamation,
                           MsgButtons::OK);
     return;
