@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "board/game_fixture.h"
 #include "board/main_window.h"
 #include "fakes/board_fixture.h"
 #include "fakes/fake_platform.h"
@@ -223,6 +224,58 @@ TEST_P(ReferenceComparison, GivesTheReferenceAnswersStepsAndBoardsOnGeneratedBoa
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySize, ReferenceComparison, testing::Range(MinSize, MaxSize + 1));
+
+// The generator's own candidates, searched by both as they come: the reference first, then,
+// on the same board again, the game's search, whose answer the generator goes on with. The
+// rating turns every unique board down so the generator keeps making candidates.
+class GeneratorCandidates : public testing::TestWithParam<int> {};
+
+TEST_P(GeneratorCandidates, GetTheReferenceAnswersStepsAndBoards) {
+  const int n = GetParam();
+  const int wanted = n == 6 ? 40 : 12;
+  const long stepLimit = Comparison_Size().stepLimit;
+  test::Game game;
+  game.fake.settings.Set("Options", "Size", std::to_string(n));
+  game.Start_Up();
+  Main& m = game.main;
+  test::FakeEventLoop& events = game.fake.events;
+
+  int compared = 0;
+  // Runs one search with the end of the program reported after stepLimit steps; gives its
+  // answer and counts its steps.
+  auto run = [&](auto&& search, long& steps) {
+    const long start = events.handOvers;
+    events.onHandOver = [&events, start, stepLimit](long count) {
+      if (stepLimit > 0 && count - start >= stepLimit) events.ending = true;
+    };
+    const bool answer = search();
+    events.onHandOver = nullptr;
+    events.ending = false;
+    steps = events.handOvers - start;
+    return answer;
+  };
+  m.RatingStandIn = [] { return -1; };
+  m.UniquenessStandIn = [&] {
+    const std::vector<std::int16_t> board = m.CellState, work = m.SolutionGrid;
+    long referenceSteps = 0, steps = 0;
+    const bool reference =
+        run([&] { return test::Literal_Check_Unique_Solution(m); }, referenceSteps);
+    const std::vector<std::int16_t> referenceBase = m.CellState, referenceWork = m.SolutionGrid;
+    m.CellState = board;
+    m.SolutionGrid = work;
+    const bool answer = run([&] { return m.CheckUniqueSolution(); }, steps);
+    EXPECT_EQ(answer, reference) << "candidate " << compared << "\n" << Board_Text(n, board);
+    EXPECT_EQ(steps, referenceSteps) << "candidate " << compared;
+    EXPECT_EQ(m.CellState, referenceBase) << "candidate " << compared;
+    EXPECT_EQ(m.SolutionGrid, referenceWork) << "candidate " << compared;
+    if (++compared == wanted) events.End_Program();
+    return answer;
+  };
+  m.Generate_Puzzle();
+  EXPECT_EQ(compared, wanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GeneratorCandidates, testing::Values(6, 12, 18));
 
 }  // namespace
 }  // namespace ldv
