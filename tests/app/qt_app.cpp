@@ -2,7 +2,6 @@
 #include "qt_app.h"
 
 #include <cstdlib>
-#include <memory>
 
 #include "fakes/fake_platform.h"
 
@@ -20,7 +19,8 @@ TempDir& Home() {
 std::string Config_Home() { return (Home().path() / "config").string(); }
 
 QApplication& Qt_App() {
-  static std::unique_ptr<QApplication> app = [] {
+  // Never destroyed: Qt's own statics may be gone by the time the program's are.
+  static QApplication* app = [] {
     // Off screen unless a test run asks for a real display on purpose.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("XDG_CONFIG_HOME", Config_Home().c_str(), 1);
@@ -28,7 +28,7 @@ QApplication& Qt_App() {
     static int argc = 1;
     static char name[] = "test_app";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
+    return new QApplication(argc, argv);
   }();
   return *app;
 }
