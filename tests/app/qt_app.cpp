@@ -2,6 +2,7 @@
 #include "qt_app.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "fakes/fake_platform.h"
 
@@ -23,8 +24,11 @@ QApplication& Qt_App() {
   static QApplication* app = [] {
     // Off screen unless a test run asks for a real display on purpose.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const std::filesystem::path data = Home().path() / "data";
+    std::filesystem::create_directories(Config_Home());
+    std::filesystem::create_directories(data);
     setenv("XDG_CONFIG_HOME", Config_Home().c_str(), 1);
-    setenv("XDG_DATA_HOME", (Home().path() / "data").c_str(), 1);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
     static int argc = 1;
     static char name[] = "test_app";
     static char* argv[] = {name, nullptr};
