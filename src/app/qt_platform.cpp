@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLocale>
@@ -145,6 +146,9 @@ void QtSettings::Save_Setting(const std::string& application, const std::string&
 std::string QtFolders::Local_App_Data() {
   QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   while (path.size() > 1 && path.endsWith('/')) path.chop(1);
+  // The folder exists for every user elsewhere; on a fresh account here it may not yet, and
+  // the game's own data folder is made inside it.
+  if (!path.isEmpty()) QDir().mkpath(path);
   return path.toStdString();
 }
 

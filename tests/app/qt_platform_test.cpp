@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -94,6 +95,16 @@ TEST(QtDecimalSeparator, FollowsTheUsersNumberFormat) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   EXPECT_EQ(dialogs.Decimal_Separator(), ".");
   QLocale::setDefault(before);
+}
+
+TEST(QtFolderPaths, GiveTheUsersDataFolderMadeIfMissingAndTheProgramsFolder) {
+  Qt_App();
+  const fs::path data = std::getenv("XDG_DATA_HOME");
+  fs::remove_all(data);
+  QtFolders folders;
+  EXPECT_EQ(folders.Local_App_Data(), data.string());
+  EXPECT_TRUE(fs::is_directory(data));
+  EXPECT_TRUE(fs::exists(fs::path(folders.Program_Folder()) / "test_app"));
 }
 
 TEST(QtMessageBox, ReturnsTheButtonThePlayerPressed) {
