@@ -44,6 +44,7 @@ class RuleBoard {
 
   int N() const { return n_; }
   int Cell_Count() const { return n_ * n_; }
+  // Row and column of a cell on the board.
   int Row_Of(int k) const { return k / n_; }
   int Column_Of(int k) const { return k % n_; }
   bool On_Board(int k) const { return k >= 0 && k < n_ * n_; }
@@ -54,12 +55,12 @@ class RuleBoard {
   }
   bool Is(int k, std::int16_t code) const { return At(k) == code; }
 
-  // The orthogonal neighbours, each NoCell where the board ends; a step left from column 0 or
-  // right from column N - 1 never wraps to another row.
-  int Up(int k) const { return Row_Of(k) > 0 ? k - n_ : NoCell; }
-  int Right(int k) const { return Column_Of(k) < n_ - 1 ? k + 1 : NoCell; }
-  int Down(int k) const { return Row_Of(k) < n_ - 1 ? k + n_ : NoCell; }
-  int Left(int k) const { return Column_Of(k) > 0 ? k - 1 : NoCell; }
+  // The orthogonal neighbours, each NoCell where the board ends (and for a cell that is not on
+  // the board); a step left from column 0 or right from column N - 1 never wraps to another row.
+  int Up(int k) const { return On_Board(k) && Row_Of(k) > 0 ? k - n_ : NoCell; }
+  int Right(int k) const { return On_Board(k) && Column_Of(k) < n_ - 1 ? k + 1 : NoCell; }
+  int Down(int k) const { return On_Board(k) && Row_Of(k) < n_ - 1 ? k + n_ : NoCell; }
+  int Left(int k) const { return On_Board(k) && Column_Of(k) > 0 ? k - 1 : NoCell; }
   // Up, right, down, left.
   std::array<int, 4> Orthogonal(int k) const { return {Up(k), Right(k), Down(k), Left(k)}; }
   // Up, up-left, up-right, right, down, down-left, down-right, left.

@@ -1,8 +1,18 @@
-// What the parts of the hint engine share: the pictures of the blink kinds and the caption
-// that ends the hint chain.
+// What the parts of the hint engine share: the board the hint rules read, the pictures of the
+// blink kinds and the caption that ends the hint chain.
 #pragma once
 
+#include "generator/rules.h"
+
 namespace ldv {
+
+class Main;
+
+// The player's board as the hint rules see it. It differs from the rater's work board in what
+// it holds and where its clues come from: the cells are the player's own (a tent the player
+// placed has no automatic grass around it), and the clue of a line is the number its count
+// label shows. A served tree's last open cell is judged only when it lies opposite the tent.
+RuleBoard Player_Board(const Main& m);
 
 // The caption shown when no rule of any level applies. It is not a hint on display: a click
 // on the hint label only clears it.
