@@ -57,6 +57,18 @@ TEST(RatePuzzle, ALevelOneSolveScoresOneStepUnitPerRoundInSinglePrecision) {
   }
 }
 
+// A 10x10 puzzle that the rules of level 1 finish in exactly 20 rounds: twenty additions of
+// 0.05 in single precision come to 1.0000001, not 1.
+TEST(RatePuzzle, TwentyRoundsOnATenByTenBoardScoreOnePointZeroZeroZeroZeroZeroZeroOne) {
+  Rater rater(Parse_Board({"2 2 1 4 0 4 1 2 2 3",  //
+                           "^Tggg^TgTg 2", "ggT^gggg^g 2", "g^TTg^TgTg 2", "ggg^gggg^g 2",
+                           "gggggggggg 0", "^g^gT^g^T^ 5", "TgTTgggTgg 0", "ggg^T^T^T^ 4",
+                           "T^gggggggT 1", "ggT^gT^gg^ 3"}));
+  EXPECT_EQ(rater.main.Rate_Puzzle(), 1);
+  EXPECT_EQ(rater.main.Difficulty, 1.0000001f);
+  EXPECT_NE(rater.main.Difficulty, 1.0f);
+}
+
 // Two trees side by side with their tents above one and below the other: the mirror image
 // fits the same clues, so no rule can decide.
 const std::vector<std::string> TwoWays = {"0 0 1 1 0 0",    //

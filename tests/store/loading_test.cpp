@@ -7,6 +7,7 @@
 #include "board/main_window.h"
 #include "fakes/board_fixture.h"
 #include "fakes/fake_platform.h"
+#include "fakes/store_files.h"
 #include "store/pack_file.h"
 #include "store_support.h"
 
@@ -185,6 +186,19 @@ TEST_F(Loading, AFailedWriteBackOfTheLevelIsIgnored) {
   const Bytes before = File_Bytes(Pack());
   fs::permissions(Pack(), fs::perms::owner_read);
   main.Load_Puzzle(1);
+  EXPECT_TRUE(fake.dialogs.boxes.empty());
+  EXPECT_EQ(main.PuzzleNumber, 1);
+  EXPECT_FALSE(main.GameOver);
+  EXPECT_EQ(File_Bytes(Pack()), before);
+}
+
+TEST_F(Loading, AWriteBackOfTheLevelThatFindsTheDiskFullIsIgnored) {
+  Make_Pack({Numbered(1, 0)});
+  const Bytes before = File_Bytes(Pack());
+  {
+    test::DiskFullAt full(0);
+    main.Load_Puzzle(1);
+  }
   EXPECT_TRUE(fake.dialogs.boxes.empty());
   EXPECT_EQ(main.PuzzleNumber, 1);
   EXPECT_FALSE(main.GameOver);
