@@ -53,7 +53,7 @@ struct Button {
   bool graphical = true;  // drawn in its own background colour
 };
 
-// One cell of the board: the index of the picture it shows (Part 0 to 7) stretched to its size.
+// One cell of the board: the index of the cell picture it shows (0 to 7) stretched to its size.
 struct ImageCell {
   int picture = -1;  // -1: no picture
   Geometry place;
