@@ -25,4 +25,16 @@ void Main::Set_Buttons() {
   cmdExit.enabled = true;
 }
 
+void Main::Prepare_New_Game() {
+  StepCount = 0;
+  MaxStep = 0;
+  GameOver = false;
+  HintIdle = true;
+  Paused = false;
+  Set_Buttons();
+  cmdPause.enabled = false;
+  cmdSolution.enabled = false;
+  cmdHint.enabled = false;
+}
+
 }  // namespace ldv

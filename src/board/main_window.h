@@ -75,6 +75,9 @@ class Main {
 
   // ---- Button states (buttons.cpp) -----------------------------------------------------------
   void Set_Buttons();
+  // The state of a game about to start, for the generator and the loaders: no steps, a game
+  // in play, and Pause, Solution and Hint held disabled until the game starts.
+  void Prepare_New_Game();
 
   // ---- Settings and size (settings.cpp) -------------------------------------------------------
   bool LoadingSettings = false;

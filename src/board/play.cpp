@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "board/cells.h"
 #include "board/main_window.h"
 #include "common/number_reading.h"
 #include "store/best_times.h"
@@ -23,24 +24,6 @@ bool Board_Ready(const Main& m) {
   const auto count = static_cast<std::size_t>(m.CellCount);
   return n >= 1 && n <= MaxSize && m.CellCount == n * n && m.CellState.size() == count &&
          m.TentDir.size() == count && m.SolutionGrid.size() == count;
-}
-
-// The cell of a tree's tent, or -1 when the direction is not 1 to 4 or leads off the board:
-// off the top or the bottom, or across the left or right edge into another row.
-int Tent_Cell(int k, int direction, int n) {
-  const int row = k / n, column = k % n;
-  switch (direction) {
-    case 1:
-      return row > 0 ? k - n : -1;
-    case 2:
-      return column < n - 1 ? k + 1 : -1;
-    case 3:
-      return row < n - 1 ? k + n : -1;
-    case 4:
-      return column > 0 ? k - 1 : -1;
-    default:
-      return -1;
-  }
 }
 
 bool Clue_Is_Zero(const Label& label) { return Whole_Number(label.caption) == 0; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "board/cells.h"
 #include "board/main_window.h"
 #include "common/number_reading.h"
 
@@ -23,19 +24,7 @@ int Draw_Below(RandomSource& random, int count) {
 }
 
 // The neighbour of cell k in direction d (0 up, 1 right, 2 down, 3 left), or -1 off the board.
-int Neighbour(int k, int d, int n) {
-  const int row = k / n, column = k % n;
-  switch (d) {
-    case 0:
-      return row > 0 ? k - n : -1;
-    case 1:
-      return column < n - 1 ? k + 1 : -1;
-    case 2:
-      return row < n - 1 ? k + n : -1;
-    default:
-      return column > 0 ? k - 1 : -1;
-  }
-}
+int Neighbour(int k, int d, int n) { return Tent_Cell(k, d + 1, n); }
 
 // Mixes a seed so that neighbouring counts give unrelated sequences; a bijection, so that
 // different inputs never give the same seed.
@@ -136,15 +125,7 @@ void Main::Generate_Puzzle() {
   };
 
   Generating = true;
-  StepCount = 0;
-  MaxStep = 0;
-  GameOver = false;
-  HintIdle = true;
-  Paused = false;
-  Set_Buttons();
-  cmdPause.enabled = false;
-  cmdSolution.enabled = false;
-  cmdHint.enabled = false;
+  Prepare_New_Game();
   for (int k = 0; k < cells; ++k) Grid[k].picture = Open;
   AnimRestart = true;
   Timer1.enabled = true;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "board/cells.h"
 #include "board/main_window.h"
 #include "common/helpers.h"
 #include "common/number_reading.h"
@@ -23,19 +24,7 @@ std::string Time_Text(std::int16_t minutes, std::int16_t seconds) {
 // The side of a tree's tent as the game may use it: 1 to 4 when the tent cell lies on the board,
 // 0 (no tent) for anything a damaged pack may hold instead.
 std::int16_t Tent_Side_On_Board(std::int16_t side, int k, int n) {
-  const int row = k / n, column = k % n;
-  switch (side) {
-    case 1:
-      return row > 0 ? side : 0;
-    case 2:
-      return column < n - 1 ? side : 0;
-    case 3:
-      return row < n - 1 ? side : 0;
-    case 4:
-      return column > 0 ? side : 0;
-    default:
-      return 0;
-  }
+  return Tent_Cell(k, side, n) >= 0 ? side : std::int16_t{0};
 }
 
 void Show_Read_Error(Platform& platform) {
@@ -99,15 +88,7 @@ void Main::Load_Puzzle(std::int32_t number) {
     }
   }
 
-  StepCount = 0;
-  MaxStep = 0;
-  GameOver = false;
-  HintIdle = true;
-  Paused = false;
-  Set_Buttons();
-  cmdPause.enabled = false;
-  cmdSolution.enabled = false;
-  cmdHint.enabled = false;
+  Prepare_New_Game();
   LabelStap.caption = "0";
 
   // A record without a level is rated now, once: the level goes back into the pack.
