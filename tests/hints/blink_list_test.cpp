@@ -203,6 +203,47 @@ TEST(CloseHint, WithoutAHintOnDisplayOnlyRefreshesTheButtons) {
   EXPECT_TRUE(t.main.HintIdle);
 }
 
+TEST(ShowSolution, DismissesAHintOnDisplayBeforePaintingTheSolution) {
+  const auto solution = test::Lines(R"(
+    100000
+    T^.... 1
+    ...... 0
+    ...... 0
+    ...... 0
+    ...... 0
+    ...... 0
+  )");
+  HintTable t;
+  t.Play(solution, test::Lines(R"(
+    100000
+    T..... 1
+    ...... 0
+    ...... 0
+    ...... 0
+    ...... 0
+    ...... 0
+  )"));
+  t.main.SolutionGrid.assign(36, 0);
+  t.main.SolutionGrid[0] = 3;
+  t.main.SolutionGrid[1] = 2;
+  t.main.Give_Hint();  // every cell away from the tree blinks as grass
+  ASSERT_FALSE(t.main.HintIdle);
+  t.main.BlinkPhase = false;
+  t.main.Blink_Hint();
+  const Entries shown = t.Blink_Entries();
+
+  t.main.Show_Solution();
+
+  EXPECT_FALSE(t.main.Timer2.enabled) << "no tick may paint over the solution";
+  EXPECT_TRUE(t.main.HintIdle);
+  EXPECT_EQ(t.main.lblHint.caption, "");
+  EXPECT_EQ(t.Blink_Entries(), shown) << "the list stays until the next request";
+  std::vector<int> expected(36, 1);
+  expected[0] = 3;
+  expected[1] = 2;
+  EXPECT_EQ(t.Pictures(), expected);
+}
+
 TEST(CloseHint, IsIgnoredWhileAPuzzleIsBeingGenerated) {
   HintTable t;
   t.Play(Open6);
