@@ -10,7 +10,9 @@
 namespace ldv {
 
 // A record or file that cannot be read or written is passed over and the reset goes on with
-// the rest; no file is created, none changes its length.
+// the rest; no file is created, none changes its length. A personal record counts as one of
+// this size when loading would show it as the time of a puzzle of this size, so that of a
+// puzzle rated -1 (LevelSize N - 32) as well.
 void Main::Reset_Times() {
   if (P.dialogs.Message_Box(
           "This will reset the times of all puzzles in the current level. Continue?", "Warning!!!",
@@ -37,7 +39,7 @@ void Main::Reset_Times() {
     const std::vector<TimeRecord> own = Read_Time_Records(path);
     for (std::size_t j = 0; j < own.size(); ++j) {
       G.TimeRec = own[j];
-      if (Size_Part(G.TimeRec.LevelSize) != n) continue;
+      if (Board_Size_Of(G.TimeRec.LevelSize) != n) continue;
       G.TimeRec.Minutes = 0;
       G.TimeRec.Seconds = 0;
       (void)Write_Time_Record(path, static_cast<std::int64_t>(j) + 1, G.TimeRec, WhenMissing::Fail);

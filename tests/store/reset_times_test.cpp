@@ -81,9 +81,29 @@ TEST_F(ResetTimes, ClearsEveryPlayersPersonalTimesOfTheCurrentSizeOnly) {
   main.Reset_Times();
   EXPECT_EQ(Read_Times(Personal(1)),
             (std::vector<TimeRecord>{Time_Of(1, 8 + 64, 3, 4), Time_Of(1, 10 + 96, 0, 0),
-                                     Time_Of(3, 10 - 32, 9, 9),  // level -1: size part -22
+                                     Time_Of(3, 10 - 32, 0, 0),  // a puzzle rated -1
                                      Time_Of(2, 10, 0, 0), Time_Of(1, 12, 5, 5)}));
   EXPECT_EQ(Read_Times(Personal(2)), (std::vector<TimeRecord>{Time_Of(3, 10 + 160, 0, 0)}));
+}
+
+// Loading finds a player's time of a puzzle rated -1 (LevelSize N - 32) as the time of that
+// puzzle, so the reset of its size clears it like the others.
+TEST_F(ResetTimes, APuzzleRatedMinusOneShowsNoOldTimeAfterwards) {
+  Fill_Folder();
+  test::Write_Pack(Pack(10),
+                   {Sample_Puzzle(10, 1), Sample_Puzzle(10, 2), Sample_Puzzle(10, 3, -1, 9, 9, 1)});
+  main.PuzzleSize = 10;
+  main.Layout_Board();
+  main.GameOver = true;
+  main.TotalPuzzles[10] = 3;
+
+  main.Reset_Times();
+  main.Load_Puzzle(3);
+
+  EXPECT_EQ(main.PuzzleLevel, -1);
+  EXPECT_EQ(g.PersonalRecordIndex, 3);
+  EXPECT_EQ(main.StatusBar1[6].text, "Your Time: 00:00");
+  EXPECT_EQ(main.StatusBar1[5].text, "Best Time: --:-- (No Best Time Yet)");
 }
 
 TEST_F(ResetTimes, CreatesNoFileAndKeepsEveryLength) {
