@@ -93,6 +93,41 @@ TEST(RatePuzzle, GettingStuckAddsTwoAndGivesMinusOneWithTheBoardAsFarAsItGot) {
             "gggggg\n");
 }
 
+// The corner cell touches only the two trees, so no rule of the set-up grasses it; once the
+// tent below the corner completes column 0, the column's rule does. A solution that leaves the
+// corner open therefore never matches, while the same puzzle stored with grass there does.
+TEST(RatePuzzle, TheEndTestComparesOpenCellsOfTheSolutionToo) {
+  const auto corner = [](char c) {
+    return std::vector<std::string>{"1 0 1 0 0 0",  //
+                                    std::string(1, c) + "T^ggg 1",
+                                    "Tggggg 0",
+                                    "^ggggg 1",
+                                    "gggggg 0",
+                                    "gggggg 0",
+                                    "gggggg 0"};
+  };
+  const float stepUnit = static_cast<float>(1.0 / 12.0);
+  float fourRounds = 0.0f;
+  for (int i = 0; i < 4; ++i) fourRounds = fourRounds + stepUnit;
+  const std::string reached =
+      "gT^ggg\n"
+      "Tggggg\n"
+      "^ggggg\n"
+      "gggggg\n"
+      "gggggg\n"
+      "gggggg\n";
+
+  Rater open(Parse_Board(corner('.')));
+  EXPECT_EQ(open.main.Rate_Puzzle(), -1);
+  EXPECT_EQ(open.main.Difficulty, fourRounds + 2.0f);
+  EXPECT_EQ(open.Board(), reached);
+
+  Rater grass(Parse_Board(corner('g')));
+  EXPECT_EQ(grass.main.Rate_Puzzle(), 1);
+  EXPECT_EQ(grass.main.Difficulty, fourRounds);
+  EXPECT_EQ(grass.Board(), reached);
+}
+
 TEST(RatePuzzle, RatingTheSameRecordAgainGivesTheSameResult) {
   Rater rater(Tree_Column(10));
   const int first = rater.main.Rate_Puzzle();

@@ -105,6 +105,19 @@ TEST(TimeRecordLayout, EncodesTheFourFieldsLittleEndianInOrder) {
   EXPECT_EQ(Decode_Time(encoded), t);
 }
 
+TEST(LevelSize, SplitsIntoALevelRoundedDownAndASizeWithTheSignOfTheWhole) {
+  const struct {
+    std::int16_t levelSize;
+    int level, size;
+  } cases[] = {
+      {70, 2, 6}, {38, 1, 6}, {12, 0, 12}, {-20, -1, -20}, {-32, -1, 0}, {-33, -2, -1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Level_Part(c.levelSize), c.level) << c.levelSize;
+    EXPECT_EQ(Size_Part(c.levelSize), c.size) << c.levelSize;
+  }
+}
+
 TEST(FileNames, WriteTheNumberAsTwoDigits) {
   EXPECT_EQ(Pack_File_Name(6), "LdPack06.ldv");
   EXPECT_EQ(Pack_File_Name(18), "LdPack18.ldv");
