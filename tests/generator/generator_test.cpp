@@ -449,6 +449,49 @@ TEST(GeneratePuzzle, StopsWithoutRatingWhenTheProgramEndsDuringTheSearch) {
   EXPECT_FALSE(std::filesystem::exists(g.game.fake.dataFolder() + Pack_File_Name(6)));
 }
 
+TEST(GeneratePuzzle, IgnoresClicksDuringTheUniquenessSearchAndEndsItWhenExitIsAnswered) {
+  Generator g(12);
+  Main& m = g.main;
+  long searchStart = -1;
+  bool searchAnswered = false, rated = false, clicked = false;
+  m.UniquenessStandIn = [&] {
+    searchStart = g.events.handOvers;
+    const bool answer = m.CheckUniqueSolution();
+    searchAnswered = true;
+    return answer;
+  };
+  m.RatingStandIn = [&] { return rated = true; };
+  m.lblHint.caption = "an old text";
+  g.events.onHandOver = [&](long h) {
+    if (searchStart < 0) return;
+    if (h == searchStart + 3) {
+      const auto base = m.CellState, work = m.SolutionGrid, tentDir = m.TentDir;
+      const auto pictures = g.game.Pictures();
+      for (int k = 0; k < 144; ++k) m.Click_Cell(k);
+      m.Close_Hint();
+      EXPECT_EQ(m.CellState, base) << "the search's base board";
+      EXPECT_EQ(m.SolutionGrid, work) << "the search's work board";
+      EXPECT_EQ(m.TentDir, tentDir);
+      EXPECT_EQ(g.game.Pictures(), pictures);
+      EXPECT_EQ(m.StepCount, 0);
+      EXPECT_EQ(m.lblHint.caption, "an old text");
+      EXPECT_EQ(g.game.Boxes(), 0u);
+      clicked = true;
+    }
+    if (h == searchStart + 5) m.Confirm_Exit();  // answered Yes
+  };
+  m.Generate_Puzzle();
+
+  EXPECT_TRUE(clicked);
+  EXPECT_TRUE(searchAnswered);
+  EXPECT_EQ(g.events.handOvers, searchStart + 5) << "the search stopped at the end";
+  EXPECT_FALSE(rated);
+  EXPECT_FALSE(m.Generating);
+  EXPECT_FALSE(m.Timer1.enabled);
+  EXPECT_EQ(g.game.Boxes(), 1u) << "only the quit question";
+  EXPECT_FALSE(std::filesystem::exists(g.game.fake.dataFolder() + Pack_File_Name(12)));
+}
+
 TEST(GeneratePuzzle, StartsTheAnimationAtTheCornersOnTheOpenBoard) {
   Generator g(12);
   g.main.AnimRestart = false;

@@ -94,6 +94,36 @@ TEST_F(SaveNew, AppendsAfterTheRecordsThatAnotherProgramAdded) {
   Expect_Status_Of_New(13);
 }
 
+TEST_F(SaveNew, NumbersTheNewRecordByThePackLengthInRecordsPlusOneRoundedHalfToEven) {
+  // A pack that ends in part of a record: the new number is its length in records plus one,
+  // rounded, and the record goes at that place.
+  struct Case {
+    int records, extraBytes;  // the pack on disk
+    int counted;              // its rounded record count, as at start-up
+    int number;
+  };
+  for (const Case& c : {Case{5, 600, 5, 6}, Case{5, 700, 6, 7}, Case{4, 688, 4, 6}}) {
+    SCOPED_TRACE(std::to_string(c.records) + " records and " + std::to_string(c.extraBytes) +
+                 " bytes");
+    Write_Pack(Pack(10), Pack_Of(c.records));
+    test::Bytes bytes = File_Bytes(Pack(10));
+    bytes.resize(bytes.size() + c.extraBytes, 0x5A);
+    test::Write_Bytes(Pack(10), bytes);
+    main.TotalPuzzles[10] = c.counted;
+
+    main.Save_New();
+
+    EXPECT_EQ(main.PuzzleNumber, c.number);
+    EXPECT_EQ(main.TotalPuzzles[10], c.number);
+    EXPECT_EQ(fs::file_size(Pack(10)), static_cast<std::uintmax_t>(c.number) * PuzzleRecordBytes);
+    const std::vector<PuzzleRecord> stored = Read_Pack(Pack(10));
+    ASSERT_EQ(stored.size(), static_cast<std::size_t>(c.number));
+    EXPECT_EQ(stored.back(), g.PuzzleRec);
+    EXPECT_EQ(stored[c.records - 1], Pack_Of(c.records).back()) << "the whole records stay";
+    Expect_Status_Of_New(c.number);
+  }
+}
+
 TEST_F(SaveNew, AppendsToThePackOfTheCurrentSizeOnly) {
   Write_Pack(Pack(11), Pack_Of(2));
   main.TotalPuzzles[11] = 2;
