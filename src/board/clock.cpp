@@ -26,15 +26,16 @@ std::string Clock_Text(std::int32_t seconds) {
 
 }  // namespace
 
-void Main::Read_Time_Of_Day() {
+std::int32_t Main::Time_Of_Day_Seconds() {
   // The platform promises 0 to 86399; anything else is brought into the day.
   NowSeconds = ((P.clock.Time_Of_Day() % SecondsPerDay) + SecondsPerDay) % SecondsPerDay;
   const std::int32_t h = NowSeconds / 3600, m = NowSeconds / 60 % 60, s = NowSeconds % 60;
   TimeText = Two_Digits(h) + ":" + Two_Digits(m) + ":" + Two_Digits(s);
+  return NowSeconds;
 }
 
 void Main::Tick_Clock() {
-  Read_Time_Of_Day();
+  Time_Of_Day_Seconds();
   ElapsedSeconds = NowSeconds < StartSeconds ? NowSeconds - StartSeconds + SecondsPerDay
                                              : NowSeconds - StartSeconds;
   const std::string text = Clock_Text(ElapsedSeconds);
@@ -42,7 +43,7 @@ void Main::Tick_Clock() {
 }
 
 void Main::Add_Penalty(int seconds) {
-  Read_Time_Of_Day();
+  Time_Of_Day_Seconds();
   // Kept a day short of the 32-bit limit, so the start arithmetic cannot overflow.
   constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max() - SecondsPerDay;
   ElapsedSeconds = static_cast<std::int32_t>(
@@ -64,7 +65,7 @@ void Main::Resume_Game() {
   Shield.visible = false;
   Timer3.enabled = true;
   ElapsedSeconds = std::int32_t{PauseMinutes} * 60 + PauseSeconds;
-  Read_Time_Of_Day();
+  Time_Of_Day_Seconds();
   StartSeconds = Start_For(NowSeconds, ElapsedSeconds);
   Paused = false;
   Set_Buttons();

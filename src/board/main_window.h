@@ -100,7 +100,9 @@ class Main {
   std::string TimeText;
   std::int32_t NowSeconds = 0, StartSeconds = 0, ElapsedSeconds = 0;
   std::int16_t PauseMinutes = 0, PauseSeconds = 0;
-  void Read_Time_Of_Day();
+  // The one reading of the local time of day: sets TimeText and NowSeconds and gives the
+  // seconds since midnight.
+  std::int32_t Time_Of_Day_Seconds();
   void Tick_Clock();
   void Add_Penalty(int seconds);
   void Pause_Game();

@@ -132,7 +132,7 @@ void Main::Restart_Puzzle() {
     }
   }
 
-  Read_Time_Of_Day();
+  Time_Of_Day_Seconds();
   StartSeconds = NowSeconds;
   Timer3.enabled = true;
   LabelTijd.caption = "00:00";
