@@ -148,6 +148,42 @@ TEST(ShowSolution, PaintsTentsTreesAndGrassStopsTheClockAndEndsTheGame) {
   EXPECT_EQ(game.Board(), board);
 }
 
+TEST(ShowSolution, WhileAHintIsShownEndsTheHintFirstSoItsCellsShowTheSolution) {
+  Game game;
+  game.fake.settings.Set("Options", "Sound", "True");
+  game.Start_Up().Play(test::SixBySix);
+  // A hint on display: a tent proposed on a cell whose solution is grass, and a tree
+  // highlighted, caught in the blink phase that shows them.
+  const int grassCell = game.Index(1, 0), tree = game.Index(0, 0);
+  game.main.Add_Blink(grassCell, -2);
+  game.main.Add_Blink(tree, 7);
+  game.main.lblHint.caption = "A hint. Click HERE to continue...";
+  game.main.HintIdle = false;
+  game.main.Timer2.enabled = true;
+  game.main.BlinkPhase = true;
+  game.main.Blink_Hint();
+  ASSERT_EQ(game.main.Grid[grassCell].picture, 2);
+  ASSERT_EQ(game.main.Grid[tree].picture, 7);
+  game.fake.sound.played.clear();
+
+  game.main.Show_Solution();
+
+  EXPECT_TRUE(game.main.HintIdle);
+  EXPECT_FALSE(game.main.Timer2.enabled) << "the blinking stops";
+  EXPECT_EQ(game.main.lblHint.caption, "");
+  EXPECT_EQ(game.Pictures(),
+            "T^gggg\n"
+            "ggg^Tg\n"
+            "^Tgggg\n"
+            "gggg^g\n"
+            "g^TgTg\n"
+            "gggggg\n");
+  EXPECT_EQ(game.fake.sound.played, std::vector<std::int32_t>{4});
+  EXPECT_TRUE(game.main.GameOver);
+  EXPECT_TRUE(game.main.cmdGenerate.enabled);
+  EXPECT_FALSE(game.main.cmdHint.enabled);
+}
+
 TEST(ShowSolution, UnderThePauseCoverPaintsBehindIt) {
   Game game;
   game.Start_Up().Play(test::SixBySix);
