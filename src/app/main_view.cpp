@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,9 +11,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 #include <cmath>
 
+#include "app/fonts.h"
 #include "app/pictures.h"
 
 namespace ldv {
@@ -31,46 +33,6 @@ QColor To_Colour(Colour c, QPalette::ColorRole systemRole) {
   }
   return QColor(static_cast<int>(c & 0xFFu), static_cast<int>((c >> 8) & 0xFFu),
                 static_cast<int>((c >> 16) & 0xFFu));
-}
-
-// The named face where the desktop has it, else one of the same kind, as narrow as can be
-// found: the window was laid out for narrow faces.
-QFont To_Font(const Font& f) {
-  QFont font;
-  QStringList families{To_Text(f.name)};
-  if (f.name == "Arial") {
-    families << "Liberation Sans"
-             << "Arimo"
-             << "DejaVu Sans";
-  } else {
-    families << "Microsoft Sans Serif"
-             << "Liberation Sans"
-             << "Arimo"
-             << "DejaVu Sans Condensed"
-             << "DejaVu Sans";
-  }
-  font.setFamilies(families);
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(f.size);
-  font.setBold(f.bold);
-  font.setItalic(f.italic);
-  return font;
-}
-
-// The font made smaller, half a point at a time, until the text fits the room; where the
-// desktop lacks the window's own faces its others are often wider.
-QFont Fitted_Font(QFont font, const QString& text, QSize room, bool wrap) {
-  if (text.isEmpty() || room.isEmpty()) return font;
-  constexpr double smallest = 6.0;
-  while (font.pointSizeF() > smallest) {
-    const QFontMetrics metrics(font);
-    const QRect need =
-        wrap ? metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text)
-             : QRect(0, 0, metrics.horizontalAdvance(text), metrics.height());
-    if (need.width() <= room.width() && need.height() <= room.height()) break;
-    font.setPointSizeF(std::max(smallest, font.pointSizeF() - 0.5));
-  }
-  return font;
 }
 
 // Clicked: pressed and released with the left button over the widget.
@@ -139,6 +101,36 @@ class ClickLabel : public QLabel {
  private:
   std::function<void()> onClick_;
   Clicks clicks_;
+};
+
+// A command button. A graphical one shows its face in exactly its own colour inside the
+// desktop's frame, a shade darker while it is held down; a plain one is the desktop's button.
+class CommandButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  void Set_Face(const QColor& face, bool graphical) {
+    face_ = face;
+    graphical_ = graphical;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!graphical_) {
+      QPushButton::paintEvent(event);
+      return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    painter.fillRect(rect().adjusted(2, 2, -2, -2), isDown() ? face_.darker(115) : face_);
+    painter.drawControl(QStyle::CE_PushButtonLabel, option);
+  }
+
+ private:
+  QColor face_;
+  bool graphical_ = false;
 };
 
 // The button on the pause cover that asks to be clicked to go on.
@@ -215,6 +207,7 @@ MainView::MainView(Main& model, const QString& pictureFolder, QWidget* parent)
 
   optSound_ = new QCheckBox(this);
   optSound_->setObjectName("optSound");
+  optSound_->setBackgroundRole(QPalette::Window);  // the box's own colour, not a button's
   optSound_->setAutoFillBackground(true);
   // The box's click handler runs after its ticked state has changed.
   connect(optSound_, &QCheckBox::clicked, this, [this](bool ticked) {
@@ -275,7 +268,7 @@ ClickLabel* MainView::Make_Label(const char* name, std::function<void()> onClick
 }
 
 QPushButton* MainView::Make_Button(Button& model, const char* name, void (Main::*handler)()) {
-  auto* button = new QPushButton(this);
+  auto* button = new CommandButton(this);
   button->setObjectName(name);
   button->setFocusPolicy(Qt::TabFocus);
   connect(button, &QPushButton::clicked, this,
@@ -331,7 +324,7 @@ void MainView::Sync_Label(LabelSlot& slot, const Label& model) {
 }
 
 void MainView::Sync_Button(ButtonSlot& slot, const Button& model) {
-  QPushButton* w = slot.widget;
+  CommandButton* w = slot.widget;
   const Button& was = slot.shown;
   const bool fresh = slot.fresh;
   if (fresh || model.place != was.place) w->setGeometry(To_Rect(model.place));
@@ -341,12 +334,8 @@ void MainView::Sync_Button(ButtonSlot& slot, const Button& model) {
     const QSize room = w->size() - QSize(6, 4);
     w->setFont(Fitted_Font(To_Font(model.font), w->text(), room, false));
   }
-  if (fresh || model.backColour != was.backColour || model.graphical != was.graphical) {
-    QPalette colours = QApplication::palette();
-    if (model.graphical)
-      colours.setColor(QPalette::Button, To_Colour(model.backColour, QPalette::Button));
-    w->setPalette(colours);
-  }
+  if (fresh || model.backColour != was.backColour || model.graphical != was.graphical)
+    w->Set_Face(To_Colour(model.backColour, QPalette::Button), model.graphical);
   if (fresh || model.enabled != was.enabled) w->setEnabled(model.enabled);
   slot.shown = model;
   slot.fresh = false;

@@ -17,6 +17,7 @@ namespace ldv {
 
 class Pictures;
 class CellWidget;
+class CommandButton;
 class ClickLabel;
 class ContinueWidget;
 
@@ -51,7 +52,7 @@ class MainView : public QWidget {
     bool fresh = true;
   };
   struct ButtonSlot {
-    QPushButton* widget = nullptr;
+    CommandButton* widget = nullptr;
     Button shown;
     bool fresh = true;
   };

@@ -186,6 +186,24 @@ TEST(MainWindowRendering, ChangesOfTheModelReachTheWidgets) {
   EXPECT_FALSE(clock->isActive());
 }
 
+TEST(MainWindowRendering, CommandButtonsAndTheSoundsBoxShowTheirOwnColours) {
+  Window w;
+  w.Play(SixBySix);  // Pause and Hint enabled, Size... and New disabled: both states are seen
+  const struct {
+    const char* control;
+    QColor colour;
+  } cases[] = {
+      {"cmdOptions", QColor(0xFF, 0xC0, 0x80)},  {"cmdPause", QColor(0x80, 0xFF, 0x80)},
+      {"cmdGenerate", QColor(0xFF, 0xFF, 0x80)}, {"cmdRestart", QColor(0xFF, 0x80, 0x80)},
+      {"cmdUndo", QColor(0xFF, 0x80, 0xFF)},     {"cmdHint", QColor(0x80, 0x80, 0xFF)},
+      {"cmdPlayers", QColor(0x80, 0xFF, 0xFF)},  {"optSound", QColor(0xE0, 0xE0, 0xE0)},
+  };
+  for (const auto& c : cases) {
+    // Near the right edge, clear of the caption and the frame.
+    EXPECT_EQ(w.Colour_In(w.Find(c.control), 0.9, 0.5), c.colour) << c.control;
+  }
+}
+
 TEST(MainWindowRendering, ASmallerBoardHidesTheCellsAndLabelsItDoesNotUse) {
   Window w;
   ASSERT_EQ(w.main.PuzzleSize, 12);
