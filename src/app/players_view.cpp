@@ -19,6 +19,7 @@
 #include <cmath>
 #include <functional>
 
+#include "app/fonts.h"
 #include "store/players_dialog.h"
 
 namespace ldv {
@@ -39,22 +40,6 @@ QRect To_Rect(const Geometry& g) {
 QColor To_Colour(Colour c) {
   return QColor(static_cast<int>(c & 0xFFu), static_cast<int>((c >> 8) & 0xFFu),
                 static_cast<int>((c >> 16) & 0xFFu));
-}
-
-// The named face where the desktop has it, else one of the same kind and width.
-QFont To_Font(const Font& f) {
-  QFont font;
-  if (f.name == "Courier New") {
-    font.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
-    font.setStyleHint(QFont::Monospace);
-  } else {
-    font.setFamilies({QString::fromStdString(f.name), "Liberation Sans", "DejaVu Sans"});
-    font.setStyleHint(QFont::SansSerif);
-  }
-  font.setPointSizeF(f.size);
-  font.setBold(f.bold);
-  font.setItalic(f.italic);
-  return font;
 }
 
 QString To_Text(const std::string& s) { return QString::fromStdString(s); }
@@ -78,8 +63,9 @@ class PlayersView : public QDialog {
     label1_ = new QLabel(To_Text(m_.Label1.caption), this);
     label1_->setObjectName("Label1");
     label1_->setGeometry(To_Rect(m_.Label1.place));
-    label1_->setFont(To_Font(m_.Label1.font));
     label1_->setWordWrap(true);
+    label1_->setFont(Fitted_Font(To_Font(m_.Label1.font), label1_->text(),
+                                 label1_->contentsRect().size(), true));
     label1_->setAlignment(m_.Label1.centred ? Qt::AlignHCenter | Qt::AlignTop
                                             : Qt::AlignLeft | Qt::AlignTop);
     QPalette labelColours = label1_->palette();
@@ -154,9 +140,12 @@ class PlayersView : public QDialog {
     naamInvoerveld_->setEnabled(box.enabled);
     const QString text = To_Text(box.text);
     if (naamInvoerveld_->text() != text) {
-      const int cursor = naamInvoerveld_->cursorPosition();
+      // Characters the box did not take leave the cursor where it stood before them.
+      const int refused =
+          std::max(0, static_cast<int>(naamInvoerveld_->text().size() - text.size()));
+      const int cursor = naamInvoerveld_->cursorPosition() - refused;
       naamInvoerveld_->setText(text);
-      naamInvoerveld_->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+      naamInvoerveld_->setCursorPosition(std::clamp(cursor, 0, static_cast<int>(text.size())));
     }
 
     const ListBox& list = m_.NaamLijst;
@@ -230,7 +219,8 @@ class PlayersView : public QDialog {
   QPushButton* Make_Button(const Button& model, std::function<void()> handler) {
     auto* button = new QPushButton(To_Text(model.caption), this);
     button->setGeometry(To_Rect(model.place));
-    button->setFont(To_Font(model.font));
+    button->setFont(
+        Fitted_Font(To_Font(model.font), button->text(), button->size() - QSize(6, 4), false));
     connect(button, &QPushButton::clicked, this,
             [this, handler = std::move(handler)] { Run(handler); });
     return button;
