@@ -197,9 +197,12 @@ double QtRandom::Next() {
 bool QtEventLoop::Hand_Over() {
   // Long work calls this at every step; the window is brought up to date and events run at
   // most every few milliseconds, so the work is not slowed by it.
+  // Reading the clock costs about as much as a step of the uniqueness search, so it is read
+  // only at every 64th call: still well within the few milliseconds.
   constexpr auto every = std::chrono::milliseconds(5);
+  if (ending_ || (calls_++ & 63u) != 0) return ending_;
   const auto now = std::chrono::steady_clock::now();
-  if (!ending_ && now - lastHandOver_ >= every) {
+  if (now - lastHandOver_ >= every) {
     view_.Sync();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     lastHandOver_ = std::chrono::steady_clock::now();
@@ -305,9 +308,33 @@ void QtSound::Play(std::int32_t soundId, int) {
 
 // ---- Browser -----------------------------------------------------------------------------------
 
+namespace {
+
+// The desktop file of the program the desktop opens the given kind of page with, or nothing.
+QString Default_Handler(const QString& xdgMime, const QString& kind) {
+  QProcess query;
+  query.start(xdgMime, {"query", "default", kind});
+  if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit ||
+      query.exitCode() != 0) {
+    query.kill();
+    return {};
+  }
+  return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+}
+
+}  // namespace
+
 std::string QtBrowser::Find_Program(const std::string&) {
-  // Every page opens with the desktop's own opener.
-  return QStandardPaths::findExecutable("xdg-open").toStdString();
+  // Pages open with the desktop's own opener, once the desktop names a program for web pages.
+  // Where the desktop cannot be asked, the opener is trusted to find one.
+  const QString opener = QStandardPaths::findExecutable("xdg-open");
+  if (opener.isEmpty()) return {};
+  const QString xdgMime = QStandardPaths::findExecutable("xdg-mime");
+  if (xdgMime.isEmpty()) return opener.toStdString();
+  for (const char* kind : {"x-scheme-handler/https", "text/html"}) {
+    if (!Default_Handler(xdgMime, kind).isEmpty()) return opener.toStdString();
+  }
+  return {};
 }
 
 bool QtBrowser::Start(const std::string& program, const std::string& address) {

@@ -92,6 +92,7 @@ class QtEventLoop : public EventLoop {
   const ViewHooks& view_;
   bool ending_ = false;
   std::chrono::steady_clock::time_point lastHandOver_{};
+  std::uint32_t calls_ = 0;
 };
 
 // Sounds through QSoundEffect. A file that is missing or is not a plain wave file is refused

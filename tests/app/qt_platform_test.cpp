@@ -256,6 +256,34 @@ TEST(QtBrowserStart, HandsTheAddressOverAsOneArgumentWithoutAShell) {
   EXPECT_FALSE(browser.Start("", "https://example.org/"));
 }
 
+// Makes a small shell script that prints the given text.
+void Write_Script(const fs::path& path, const std::string& output) {
+  std::ofstream(path) << "#!/bin/sh\n" << (output.empty() ? "" : "echo " + output + "\n");
+  fs::permissions(path, fs::perms::owner_all);
+}
+
+TEST(QtBrowserFind, FindsTheOpenerOnlyWhenTheDesktopNamesAProgramForWebPages) {
+  Qt_App();
+  const struct {
+    bool opener, query;
+    std::string handler;
+    bool found;
+  } cases[] = {{true, true, "browser.desktop", true},
+               {true, true, "", false},
+               {false, true, "browser.desktop", false},
+               {true, false, "", true}};
+  const QByteArray oldPath = qgetenv("PATH");
+  for (const auto& c : cases) {
+    TempDir dir;
+    if (c.opener) Write_Script(dir.path() / "xdg-open", "");
+    if (c.query) Write_Script(dir.path() / "xdg-mime", c.handler);
+    qputenv("PATH", QByteArray::fromStdString(dir.path().string()));
+    const std::string found = QtBrowser().Find_Program((dir.path() / "temphtm.HTM").string());
+    EXPECT_EQ(found, c.found ? (dir.path() / "xdg-open").string() : "") << c.handler;
+  }
+  qputenv("PATH", oldPath);
+}
+
 TEST(QtEventLoopHandOver, RunsPendingEventsAndReportsTheEnd) {
   Qt_App();
   ViewHooks hooks;
