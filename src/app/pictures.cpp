@@ -22,7 +22,7 @@ std::unique_ptr<QSvgRenderer> Load(const QString& path) {
 
 Pictures::Pictures(const QString& folder) : folder_(folder) {
   for (int i = 0; i < CellPictureCount; ++i)
-    cells_.push_back(Load(folder + QString("/Part%1.svg").arg(i)));
+    cells_.push_back(Load(folder + QString("/Cell%1.svg").arg(i)));
   continue_ = Load(folder + "/Continue.svg");
 }
 

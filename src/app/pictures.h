@@ -17,7 +17,7 @@ namespace ldv {
 
 class Pictures {
  public:
-  // The cell pictures Part0.svg to Part7.svg, Continue.svg and the icons, from the folder.
+  // The cell pictures Cell0.svg to Cell7.svg, Continue.svg and the icons, from the folder.
   explicit Pictures(const QString& folder);
   ~Pictures();
   Pictures(const Pictures&) = delete;
