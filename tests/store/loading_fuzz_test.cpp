@@ -174,7 +174,7 @@ TEST_F(LoadingDamagedPacks, CutOrPaddedPacksLoadWholeRecordsOrReportTheFailure) 
         static_cast<std::size_t>(damaged.Between(0, 3 * PuzzleRecordBytes + 700));
     test::Bytes bytes(length);
     for (auto& b : bytes) b = static_cast<std::uint8_t>(damaged.Between(0, 255));
-    test::Write_File(pack, bytes);
+    test::Write_Bytes(pack, bytes);
     main.TotalPuzzles[n] = 4;
     const int asked = damaged.Between(-2, 5);
     const std::int32_t numberBefore = main.PuzzleNumber;

@@ -426,7 +426,7 @@ TEST_F(PersonalTime, FindsTheTimeOfAPuzzleRatedMinusOne) {
 
 TEST_F(PersonalTime, NoMatchLeavesNoRecordIndex) {
   test::Write_Times(Personal(1), {Time_Of(4, 7, 1, 1), Time_Of(5, 6, 1, 1)});
-  test::Write_File(Personal(1), [&] {
+  test::Write_Bytes(Personal(1), [&] {
     Bytes b = File_Bytes(Personal(1));
     b.insert(b.end(), {4, 0, 6, 0});  // half a record of puzzle 4 at the end
     return b;

@@ -5,27 +5,17 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "fakes/fake_platform.h"
+#include "fakes/store_files.h"
 
 namespace ldv {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes File_Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void Write_File(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
+using test::Bytes;
+using test::File_Bytes;
+using test::Write_Bytes;
 
 // Bytes 0, 1, 2, ... (mod 251) so that every position of a file is told apart.
 Bytes Numbered_Bytes(std::size_t count) {
@@ -134,7 +124,7 @@ class RecordFile : public ::testing::Test {
 
 TEST_F(RecordFile, ReadsTheRecordAtItsNumber) {
   const Bytes file = Numbered_Bytes(3 * 8);
-  Write_File(path, file);
+  Write_Bytes(path, file);
   std::array<std::uint8_t, 8> got{};
   ASSERT_EQ(Read_Record(path, 2, got), RecordResult::Done);
   EXPECT_EQ(Bytes(got.begin(), got.end()), Bytes(file.begin() + 8, file.begin() + 16));
@@ -143,7 +133,7 @@ TEST_F(RecordFile, ReadsTheRecordAtItsNumber) {
 }
 
 TEST_F(RecordFile, RefusesARecordTheFileDoesNotHoldInFull) {
-  Write_File(path, Numbered_Bytes(2 * 8 + 4));
+  Write_Bytes(path, Numbered_Bytes(2 * 8 + 4));
   std::array<std::uint8_t, 8> got{};
   EXPECT_EQ(Read_Record(path, 3, got), RecordResult::NotThere);  // half a record
   EXPECT_EQ(Read_Record(path, 4, got), RecordResult::NotThere);  // wholly beyond
@@ -156,7 +146,7 @@ TEST_F(RecordFile, RefusesARecordTheFileDoesNotHoldInFull) {
 }
 
 TEST_F(RecordFile, TypedReadLeavesTheRecordAloneOnFailure) {
-  Write_File(path, Numbered_Bytes(PuzzleRecordBytes + 10));
+  Write_Bytes(path, Numbered_Bytes(PuzzleRecordBytes + 10));
   const KnownRecord known;
   PuzzleRecord record = known.record;
   EXPECT_EQ(Read_Puzzle_Record(path, 2, record), RecordResult::NotThere);
@@ -165,7 +155,7 @@ TEST_F(RecordFile, TypedReadLeavesTheRecordAloneOnFailure) {
 
 TEST_F(RecordFile, RewritesOneRecordInPlaceAndNothingElse) {
   const Bytes before = Numbered_Bytes(3 * PuzzleRecordBytes);
-  Write_File(path, before);
+  Write_Bytes(path, before);
   const KnownRecord known;
   ASSERT_EQ(Write_Puzzle_Record(path, 2, known.record), RecordResult::Done);
   Bytes expected = before;
@@ -178,7 +168,7 @@ TEST_F(RecordFile, RewritesOneRecordInPlaceAndNothingElse) {
 }
 
 TEST_F(RecordFile, RewritesTheLastRecordWithoutChangingTheLength) {
-  Write_File(path, Numbered_Bytes(2 * 8));
+  Write_Bytes(path, Numbered_Bytes(2 * 8));
   TimeRecord t;
   t.PuzzleNo = 7;
   ASSERT_EQ(Write_Time_Record(path, 2, t), RecordResult::Done);
@@ -197,7 +187,7 @@ TEST_F(RecordFile, CreatesAMissingFileOnlyWhenAsked) {
 }
 
 TEST_F(RecordFile, WritingPastTheEndLengthensTheFileWithZeros) {
-  Write_File(path, Bytes(8, 0xAA));
+  Write_Bytes(path, Bytes(8, 0xAA));
   TimeRecord t;
   t.PuzzleNo = 1;
   ASSERT_EQ(Write_Time_Record(path, 3, t), RecordResult::Done);
@@ -232,7 +222,7 @@ TEST_F(RecordFile, ReadsEveryWholeTimeRecordAndLeavesOutAPartialTail) {
     file.insert(file.end(), b.begin(), b.end());
   }
   file.insert(file.end(), {1, 2, 3});
-  Write_File(path, file);
+  Write_Bytes(path, file);
   const std::vector<TimeRecord> all = Read_Time_Records(path);
   ASSERT_EQ(all.size(), 700u);
   for (int i = 0; i < 700; ++i) ASSERT_EQ(all[i].PuzzleNo, i + 1);
@@ -245,7 +235,7 @@ TEST_F(RecordFile, AFileThatCannotBeOpenedForWritingIsLeftAsItWas) {
   EXPECT_EQ(Write_Time_Record(dir.str() + "/no/such/folder.ldv", 1, t), RecordResult::NoFile);
   if (::geteuid() == 0) return;  // file permissions do not bind the superuser
   const Bytes before = Numbered_Bytes(2 * 8);
-  Write_File(path, before);
+  Write_Bytes(path, before);
   std::filesystem::permissions(path, std::filesystem::perms::owner_read);
   EXPECT_EQ(Write_Time_Record(path, 1, t), RecordResult::NoFile);
   EXPECT_EQ(Append_Record(path, Encode_Time(t)), RecordResult::NoFile);
@@ -253,9 +243,9 @@ TEST_F(RecordFile, AFileThatCannotBeOpenedForWritingIsLeftAsItWas) {
 }
 
 TEST_F(RecordFile, CountsOnlyTheWholeRecordsForAWalkThroughTheFile) {
-  Write_File(path, Numbered_Bytes(5 * 8 + 4));
+  Write_Bytes(path, Numbered_Bytes(5 * 8 + 4));
   EXPECT_EQ(Whole_Record_Count(path, TimeRecordBytes), 5);
-  Write_File(path, Numbered_Bytes(4 * 8 + 7));
+  Write_Bytes(path, Numbered_Bytes(4 * 8 + 7));
   EXPECT_EQ(Whole_Record_Count(path, TimeRecordBytes), 4);
   EXPECT_EQ(Whole_Record_Count(dir.str() + "/missing.ldv", TimeRecordBytes), 0);
   EXPECT_EQ(Whole_Record_Count(dir.str(), TimeRecordBytes), 0);  // a folder
@@ -266,7 +256,7 @@ TEST_F(RecordFile, CreatesAMissingFileEmptyAndLeavesAnExistingOneAlone) {
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(std::filesystem::file_size(path), 0u);
   const Bytes before = Numbered_Bytes(3 * 8);
-  Write_File(path, before);
+  Write_Bytes(path, before);
   EXPECT_TRUE(Create_If_Missing(path));
   EXPECT_EQ(File_Bytes(path), before);
   EXPECT_FALSE(Create_If_Missing(dir.str() + "/no/such/folder.ldv"));

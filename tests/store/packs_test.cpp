@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::Bytes;
 using test::File_Bytes;
-using test::Write_File;
+using test::Write_Bytes;
 
 class Packs : public ::testing::Test {
  protected:
@@ -33,9 +33,9 @@ class Packs : public ::testing::Test {
 
 TEST_F(Packs, CopiesTheShippedPacksThatTheDataFolderLacks) {
   const Bytes six(3 * PuzzleRecordBytes, 0x16), eighteen(PuzzleRecordBytes, 0x18);
-  Write_File(Shipped(6), six);
-  Write_File(Shipped(18), eighteen);
-  Write_File(Shipped(12), {});  // an empty pack is a pack too
+  Write_Bytes(Shipped(6), six);
+  Write_Bytes(Shipped(18), eighteen);
+  Write_Bytes(Shipped(12), {});  // an empty pack is a pack too
 
   main.Copy_Packs();
 
@@ -55,15 +55,15 @@ TEST_F(Packs, CopiesTheShippedPacksThatTheDataFolderLacks) {
 
 TEST_F(Packs, NeverOverwritesAPackInUse) {
   const Bytes played(2 * PuzzleRecordBytes, 0xAB);
-  Write_File(InUse(10), played);
-  Write_File(Shipped(10), Bytes(5 * PuzzleRecordBytes, 0x01));
+  Write_Bytes(InUse(10), played);
+  Write_Bytes(Shipped(10), Bytes(5 * PuzzleRecordBytes, 0x01));
   main.Copy_Packs();
   EXPECT_EQ(File_Bytes(InUse(10)), played);
 }
 
 TEST_F(Packs, SkipsSizesThatCannotBeCopiedSilently) {
   fs::create_directories(Shipped(8));  // a folder, not a pack
-  Write_File(Shipped(9), Bytes(PuzzleRecordBytes, 9));
+  Write_Bytes(Shipped(9), Bytes(PuzzleRecordBytes, 9));
   global.DataFolder = fake.root.str() + "/no-such-folder/";
   main.Copy_Packs();
   EXPECT_FALSE(fs::exists(global.DataFolder));
@@ -86,7 +86,7 @@ TEST_F(Packs, CountsTheRecordsOfEveryPackRoundingHalfToEven) {
                         {9, 4 * 1376 + 688, 4},
                         {10, 4 * 1376 + 689, 5},
                         {11, 1376, 1}};
-  for (const Case& c : cases) Write_File(InUse(c.n), Bytes(c.bytes, 0));
+  for (const Case& c : cases) Write_Bytes(InUse(c.n), Bytes(c.bytes, 0));
   fs::create_directories(InUse(12));  // a folder in place of the pack counts nothing
 
   main.Count_Puzzles();
@@ -96,8 +96,8 @@ TEST_F(Packs, CountsTheRecordsOfEveryPackRoundingHalfToEven) {
 }
 
 TEST_F(Packs, ShowsTheCountOfTheCurrentSizeInPanelFour) {
-  Write_File(InUse(7), Bytes(2752, 0));
-  Write_File(InUse(12), Bytes(5 * PuzzleRecordBytes, 0));
+  Write_Bytes(InUse(7), Bytes(2752, 0));
+  Write_Bytes(InUse(12), Bytes(5 * PuzzleRecordBytes, 0));
   main.PuzzleSize = 7;
   main.Count_Puzzles();
   EXPECT_EQ(main.StatusBar1[4].text, "Total Puzzles: 2");
@@ -108,10 +108,10 @@ TEST_F(Packs, ShowsTheCountOfTheCurrentSizeInPanelFour) {
 
 TEST_F(Packs, DeletesTheObsoletePacksAndKeepsTheOnesInUse) {
   const Bytes pack(PuzzleRecordBytes, 0x12);
-  Write_File(InUse(12), pack);
-  Write_File(fake.dataFolder() + "LdPack12.ldp", Bytes(100, 1));
-  Write_File(fake.dataFolder() + "LdPack06.ldp", Bytes(100, 1));
-  Write_File(fake.dataFolder() + "LdPack19.ldp", Bytes(100, 1));  // no such size
+  Write_Bytes(InUse(12), pack);
+  Write_Bytes(fake.dataFolder() + "LdPack12.ldp", Bytes(100, 1));
+  Write_Bytes(fake.dataFolder() + "LdPack06.ldp", Bytes(100, 1));
+  Write_Bytes(fake.dataFolder() + "LdPack19.ldp", Bytes(100, 1));  // no such size
   main.Count_Puzzles();
   EXPECT_FALSE(fs::exists(fake.dataFolder() + "LdPack12.ldp"));
   EXPECT_FALSE(fs::exists(fake.dataFolder() + "LdPack06.ldp"));
@@ -123,8 +123,8 @@ TEST_F(Packs, DeletesTheObsoletePacksAndKeepsTheOnesInUse) {
 
 TEST_F(Packs, StartUpCopiesThenCountsForTheSavedSize) {
   fake.settings.Set("Options", "Size", "8");
-  Write_File(Shipped(8), Bytes(3 * PuzzleRecordBytes, 0));
-  Write_File(fake.dataFolder() + "LdPack08.ldp", Bytes(10, 0));
+  Write_Bytes(Shipped(8), Bytes(3 * PuzzleRecordBytes, 0));
+  Write_Bytes(fake.dataFolder() + "LdPack08.ldp", Bytes(10, 0));
   main.Init_Main();
   EXPECT_EQ(main.TotalPuzzles[8], 3);
   EXPECT_EQ(main.StatusBar1[4].text, "Total Puzzles: 3");
