@@ -13,10 +13,10 @@ namespace {
 
 constexpr std::int32_t SecondsPerDay = 86400;
 
-// The start of the clock for a time of day and an elapsed time: the moment the elapsed time
-// was 0, a day earlier when that lies before midnight.
-std::int32_t Start_For(std::int32_t now, std::int32_t elapsed) {
-  return now < elapsed ? now - elapsed + SecondsPerDay : now - elapsed;
+// later - earlier, a day more when later is the smaller: the clock runs on across midnight.
+// Gives the elapsed time from the start, and the start from the elapsed time.
+std::int32_t Wrapped_Difference(std::int32_t later, std::int32_t earlier) {
+  return later < earlier ? later - earlier + SecondsPerDay : later - earlier;
 }
 
 // The clock's mm:ss: minutes of 100 or more show their last two digits.
@@ -36,8 +36,7 @@ std::int32_t Main::Time_Of_Day_Seconds() {
 
 void Main::Tick_Clock() {
   Time_Of_Day_Seconds();
-  ElapsedSeconds = NowSeconds < StartSeconds ? NowSeconds - StartSeconds + SecondsPerDay
-                                             : NowSeconds - StartSeconds;
+  ElapsedSeconds = Wrapped_Difference(NowSeconds, StartSeconds);
   const std::string text = Clock_Text(ElapsedSeconds);
   if (text != LabelTijd.caption) LabelTijd.caption = text;
 }
@@ -48,7 +47,7 @@ void Main::Add_Penalty(int seconds) {
   constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max() - SecondsPerDay;
   ElapsedSeconds = static_cast<std::int32_t>(
       std::clamp<std::int64_t>(std::int64_t{ElapsedSeconds} + seconds, -most, most));
-  StartSeconds = Start_For(NowSeconds, ElapsedSeconds);
+  StartSeconds = Wrapped_Difference(NowSeconds, ElapsedSeconds);
 }
 
 void Main::Pause_Game() {
@@ -66,7 +65,7 @@ void Main::Resume_Game() {
   Timer3.enabled = true;
   ElapsedSeconds = std::int32_t{PauseMinutes} * 60 + PauseSeconds;
   Time_Of_Day_Seconds();
-  StartSeconds = Start_For(NowSeconds, ElapsedSeconds);
+  StartSeconds = Wrapped_Difference(NowSeconds, ElapsedSeconds);
   Paused = false;
   Set_Buttons();
 }
