@@ -19,11 +19,6 @@ std::int32_t Wrapped_Difference(std::int32_t later, std::int32_t earlier) {
   return later < earlier ? later - earlier + SecondsPerDay : later - earlier;
 }
 
-// The clock's mm:ss: minutes of 100 or more show their last two digits.
-std::string Clock_Text(std::int32_t seconds) {
-  return Two_Digits(seconds / 60) + ":" + Two_Digits(seconds % 60);
-}
-
 }  // namespace
 
 std::int32_t Main::Time_Of_Day_Seconds() {
@@ -37,7 +32,8 @@ std::int32_t Main::Time_Of_Day_Seconds() {
 void Main::Tick_Clock() {
   Time_Of_Day_Seconds();
   ElapsedSeconds = Wrapped_Difference(NowSeconds, StartSeconds);
-  const std::string text = Clock_Text(ElapsedSeconds);
+  // Minutes of 100 or more show their last two digits.
+  const std::string text = Time_Text(ElapsedSeconds / 60, ElapsedSeconds % 60);
   if (text != LabelTijd.caption) LabelTijd.caption = text;
 }
 

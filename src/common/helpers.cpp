@@ -40,6 +40,10 @@ std::string Two_Digits(long long x) {
   return text.size() <= 2 ? text : text.substr(text.size() - 2);
 }
 
+std::string Time_Text(long long minutes, long long seconds) {
+  return Two_Digits(minutes) + ":" + Two_Digits(seconds);
+}
+
 std::int64_t Record_Count_Of_Length(std::int64_t lengthBytes, int recordBytes) {
   return Round_Half_Even(static_cast<double>(lengthBytes) / recordBytes);
 }

@@ -27,6 +27,9 @@ std::string Add_Backslash(std::string path);
 // The last two characters of the decimal text of x + 100: "06" for 6, "23" for 123.
 std::string Two_Digits(long long x);
 
+// A time as mm:ss, minutes and seconds each by Two_Digits: "02:05", and "23:07" for 123 minutes.
+std::string Time_Text(long long minutes, long long seconds);
+
 // The number of fixed-length records in a file: its length over the record length, half to
 // even; 0 for a missing file.
 std::int64_t Record_Count(const std::string& path, int recordBytes);

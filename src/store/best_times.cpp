@@ -28,7 +28,7 @@ void Fill_Time_Record(Main& main, std::int32_t elapsed) {
 
 void Show_Personal_Time(Main& main) {
   const TimeRecord& rec = main.G.TimeRec;
-  main.StatusBar1[6].text = "Your Time: " + Two_Digits(rec.Minutes) + ":" + Two_Digits(rec.Seconds);
+  main.StatusBar1[6].text = "Your Time: " + Time_Text(rec.Minutes, rec.Seconds);
 }
 
 }  // namespace
@@ -82,8 +82,8 @@ void Store_Solve_Times(Main& main) {
     main.Save_Puzzle();
     main.P.dialogs.Message_Box("New Best Time for this puzzle. Congratulations!",
                                "New Best Time!!!", MsgIcon::Information, MsgButtons::OK);
-    main.StatusBar1[5].text = "Best Time: " + Two_Digits(rec.BestMinutes) + ":" +
-                              Two_Digits(rec.BestSeconds) + " by " + Player_Name(g, rec.BestPlayer);
+    main.StatusBar1[5].text = "Best Time: " + Time_Text(rec.BestMinutes, rec.BestSeconds) + " by " +
+                              Player_Name(g, rec.BestPlayer);
   }
 }
 

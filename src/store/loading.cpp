@@ -17,10 +17,6 @@ namespace {
 // Personal files name their records with 16-bit numbers; records beyond are never searched.
 constexpr std::size_t MaxPersonalRecords = 32767;
 
-std::string Time_Text(std::int16_t minutes, std::int16_t seconds) {
-  return Two_Digits(minutes) + ":" + Two_Digits(seconds);
-}
-
 // The side of a tree's tent as the game may use it: 1 to 4 when the tent cell lies on the board,
 // 0 (no tent) for anything a damaged pack may hold instead.
 std::int16_t Tent_Side_On_Board(std::int16_t side, int k, int n) {
