@@ -11,7 +11,7 @@ class Main;
 constexpr std::int32_t LongestStoredSeconds = 32767 * 60 + 59;
 // The highest puzzle number a personal record can hold.
 constexpr std::int32_t HighestPersonalPuzzle = 32767;
-// A personal file takes no record beyond this one.
+// A personal file takes no record beyond this one, and loading searches none beyond it.
 constexpr std::int64_t MostPersonalRecords = 32767;
 
 // A stored time in whole seconds, computed wide enough for 32,767 minutes.

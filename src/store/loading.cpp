@@ -8,14 +8,12 @@
 #include "board/main_window.h"
 #include "common/helpers.h"
 #include "common/number_reading.h"
+#include "store/best_times.h"
 #include "store/pack_file.h"
 
 namespace ldv {
 
 namespace {
-
-// Personal files name their records with 16-bit numbers; records beyond are never searched.
-constexpr std::size_t MaxPersonalRecords = 32767;
 
 // The side of a tree's tent as the game may use it: 1 to 4 when the tent cell lies on the board,
 // 0 (no tent) for anything a damaged pack may hold instead.
@@ -72,7 +70,8 @@ void Main::Load_Puzzle(std::int32_t number) {
   if (G.CurrentPlayer >= 1) {
     const std::string personal = G.DataFolder + Personal_File_Name(G.CurrentPlayer);
     if (File_Exists(personal)) {
-      const std::vector<TimeRecord> times = Read_Time_Records(personal, MaxPersonalRecords);
+      const std::vector<TimeRecord> times =
+          Read_Time_Records(personal, static_cast<std::size_t>(MostPersonalRecords));
       const std::int64_t found = Find_Time_Record(times, n, PuzzleNumber);
       if (found > 0) {
         G.TimeRec = times[static_cast<std::size_t>(found - 1)];
