@@ -26,6 +26,12 @@ void Fill_Time_Record(Main& main, std::int32_t elapsed) {
   rec.Seconds = static_cast<std::int16_t>(elapsed % 60);
 }
 
+// Whether a time improves on a stored one: 0 stands for no time yet, and a negative stored time
+// (a damaged record) is never improved on.
+bool Improves_On(std::int32_t elapsed, std::int32_t stored) {
+  return stored == 0 || (stored > 0 && elapsed < stored);
+}
+
 void Show_Personal_Time(Main& main) {
   const TimeRecord& rec = main.G.TimeRec;
   main.StatusBar1[6].text = "Your Time: " + Time_Text(rec.Minutes, rec.Seconds);
@@ -62,8 +68,7 @@ void Store_Solve_Times(Main& main) {
       main.Save_Personal_Time();
       Show_Personal_Time(main);
     } else {
-      const std::int32_t stored = Stored_Seconds(g.TimeRec.Minutes, g.TimeRec.Seconds);
-      if (stored == 0 || (stored > 0 && elapsed < stored)) {
+      if (Improves_On(elapsed, Stored_Seconds(g.TimeRec.Minutes, g.TimeRec.Seconds))) {
         Fill_Time_Record(main, elapsed);
         main.Save_Personal_Time();
         main.P.dialogs.Message_Box("New Personal Time for this puzzle. Congratulations!",
@@ -74,8 +79,7 @@ void Store_Solve_Times(Main& main) {
   }
 
   PuzzleRecord& rec = g.PuzzleRec;
-  const std::int32_t best = Stored_Seconds(rec.BestMinutes, rec.BestSeconds);
-  if (timeFits && (best == 0 || (best > 0 && elapsed < best))) {
+  if (timeFits && Improves_On(elapsed, Stored_Seconds(rec.BestMinutes, rec.BestSeconds))) {
     rec.BestMinutes = static_cast<std::int16_t>(elapsed / 60);
     rec.BestSeconds = static_cast<std::int16_t>(elapsed % 60);
     rec.BestPlayer = g.CurrentPlayer;
