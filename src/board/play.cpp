@@ -98,38 +98,31 @@ void Main::Restart_Puzzle() {
       }
     }
 
+    const auto grass = [this](int k) {
+      CellState[k] = Grass;
+      Grid[k].picture = Grass;
+    };
+
     // A cell with no tree beside it can only be grass.
     for (int k = 0; k < CellCount; ++k) {
       if (CellState[k] != Open) continue;
-      const int row = k / n, column = k % n;
-      const bool treeBeside =
-          (row > 0 && CellState[k - n] == Tree) || (column < n - 1 && CellState[k + 1] == Tree) ||
-          (row < n - 1 && CellState[k + n] == Tree) || (column > 0 && CellState[k - 1] == Tree);
-      if (!treeBeside) {
-        CellState[k] = Grass;
-        Grid[k].picture = Grass;
+      bool treeBeside = false;
+      for (int side = North; side <= West; ++side) {
+        const int next = Tent_Cell(k, side, n);
+        treeBeside = treeBeside || (next >= 0 && CellState[next] == Tree);
       }
+      if (!treeBeside) grass(k);
     }
 
     // A line whose clue is 0 holds no tent: all its open cells are grass.
-    for (int r = 0; r < n; ++r) {
-      if (!Clue_Is_Zero(RowCnt[r])) continue;
-      RowCnt[r].foreColour = ColourGreen;
-      for (int k = r * n; k < r * n + n; ++k) {
-        if (CellState[k] != Open) continue;
-        CellState[k] = Grass;
-        Grid[k].picture = Grass;
-      }
-    }
-    for (int c = 0; c < n; ++c) {
-      if (!Clue_Is_Zero(ColCnt[c])) continue;
-      ColCnt[c].foreColour = ColourGreen;
-      for (int k = c; k < CellCount; k += n) {
-        if (CellState[k] != Open) continue;
-        CellState[k] = Grass;
-        Grid[k].picture = Grass;
-      }
-    }
+    const auto grassLine = [&](Label& clue, int first, int stride) {
+      if (!Clue_Is_Zero(clue)) return;
+      clue.foreColour = ColourGreen;
+      for (int i = 0, k = first; i < n; ++i, k += stride)
+        if (CellState[k] == Open) grass(k);
+    };
+    for (int r = 0; r < n; ++r) grassLine(RowCnt[r], r * n, 1);
+    for (int c = 0; c < n; ++c) grassLine(ColCnt[c], c, n);
   }
 
   Time_Of_Day_Seconds();
