@@ -8,12 +8,12 @@
 #include "board/cells.h"
 #include "board/main_window.h"
 #include "common/number_reading.h"
+#include "generator/rules.h"
 
 namespace ldv {
 
 namespace {
 
-constexpr std::int16_t Open = 0, Grass = 1, Tent = 2, Tree = 3;
 constexpr int ShuffleSwaps = 5000;
 
 // A whole number 0 to count - 1 from a uniform draw in [0, 1).

@@ -19,12 +19,11 @@
 
 #include "board/main_window.h"
 #include "common/number_reading.h"
+#include "generator/rules.h"
 
 namespace ldv {
 
 namespace {
-
-constexpr std::int16_t Open = 0, Grass = 1, Tent = 2, Tree = 3;
 
 // Where a tree can have its tent: the cell and its line, per direction 1 up to 4 left.
 struct TentPlace {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "board/cells.h"
 #include "board/main_window.h"
 #include "hints/hints.h"
 
@@ -32,15 +33,15 @@ bool Main::Is_Wrong_Cell(int k) const {
       TentDir.size() < cells)
     return false;
   const int state = CellState[k];
-  if (state != 1 && state != 2) return false;
+  if (state != Grass && state != Tent) return false;
   const int row = k / n, column = k % n;
-  const auto pointsAt = [&](int tree, int direction) {
-    return CellState[tree] == 3 && TentDir[tree] == direction;
+  const auto pointsAt = [&](int tree, int side) {
+    return CellState[tree] == Tree && TentDir[tree] == side;
   };
   const bool solutionTent =
-      (row > 0 && pointsAt(k - n, 3)) || (column < n - 1 && pointsAt(k + 1, 4)) ||
-      (row < n - 1 && pointsAt(k + n, 1)) || (column > 0 && pointsAt(k - 1, 2));
-  return state == 1 ? solutionTent : !solutionTent;
+      (row > 0 && pointsAt(k - n, South)) || (column < n - 1 && pointsAt(k + 1, West)) ||
+      (row < n - 1 && pointsAt(k + n, North)) || (column > 0 && pointsAt(k - 1, East));
+  return state == Grass ? solutionTent : !solutionTent;
 }
 
 int Main::Count_Wrong_Cells() const {
