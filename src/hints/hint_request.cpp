@@ -91,12 +91,8 @@ void Main::Give_Hint() {
 }
 
 void Main::Show_Found_Hint(int penalty, const std::string& message, int sound) {
-  HintIdle = false;
-  Set_Buttons();
-  Add_Penalty(penalty);
   lblHint.caption = message;
-  Timer2.enabled = true;
-  Speel(sound);
+  Show_Found_Hint(penalty, sound);
 }
 
 void Main::Show_Found_Hint(int penalty, int sound) {
