@@ -40,12 +40,9 @@ int Blink_Picture(int kind, bool phase) {
   return -1;
 }
 
-int Rest_Picture(int kind) {
-  if (kind < 0) return 0;
-  if (kind < HighlightShift) return kind;
-  if (kind < CellPictures) return kind - HighlightShift;
-  return -1;
-}
+// At rest a cell shows its picture of phase False: a proposal its open cell, the others their
+// normal picture.
+int Rest_Picture(int kind) { return Blink_Picture(kind, false); }
 
 void Main::Add_Blink(int cell, int kind) {
   BlinkLast = std::max(BlinkLast, -1) + 1;
