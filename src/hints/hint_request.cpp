@@ -18,7 +18,6 @@ const char* const SeeThem = "Do you want to see the incorrect solved fields?";
 const char* const BlinkingNotCorrect =
     "The blinking fields ar not correct! Click HERE to continue...";
 
-constexpr int ErrorSound = 8;
 constexpr int WrongCellsPenalty = 10;
 constexpr int PenaltyPerWrongCell = 10;
 

@@ -1,5 +1,5 @@
-// What the parts of the hint engine share: the board the hint rules read, the pictures of the
-// blink kinds and the caption that ends the hint chain.
+// What the parts of the hint engine share: the board the hint rules read, the sounds of a hint,
+// the pictures of the blink kinds and the caption that ends the hint chain.
 #pragma once
 
 #include "generator/rules.h"
@@ -13,6 +13,11 @@ class Main;
 // placed has no automatic grass around it), and the clue of a line is the number its count
 // label shows. A served tree's last open cell is judged only when it lies opposite the tent.
 RuleBoard Player_Board(const Main& m);
+
+// The sound slots a hint plays.
+inline constexpr int HintSound = 7;
+inline constexpr int ErrorSound = 8;
+inline constexpr int GiggleSound = 9;
 
 // The caption shown when no rule of any level applies. It is not a hint on display: a click
 // on the hint label only clears it.

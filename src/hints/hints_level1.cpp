@@ -14,10 +14,6 @@ constexpr int ProposeTent = -2;
 constexpr int OwnTent = 2;
 constexpr int OwnTree = 3;
 
-constexpr int HintSound = 7;
-constexpr int ErrorSound = 8;
-constexpr int GiggleSound = 9;
-
 const char* const NoTreeMessage =
     "The blinking field is not next to a tree, it must be grass! Click HERE to continue...";
 const char* const SurroundingsMessage =
