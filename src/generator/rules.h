@@ -124,8 +124,7 @@ std::vector<int> Complete_Line(const RuleBoard& board, LineKind kind);
 // settles at least one cell.
 std::optional<Packing> Packing_Line(const RuleBoard& board, LineKind kind);
 
-// ---- The rater's side
-// ----------------------------------------------------------------------------
+// ---- The rater's side ------------------------------------------------------------------------
 
 // One rating in progress: the work board with its clues and the round's bookkeeping.
 struct Rating {
