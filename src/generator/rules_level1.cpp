@@ -6,12 +6,6 @@
 
 namespace ldv {
 
-namespace {
-
-constexpr Line Line_Of(LineKind kind, int index) { return Line{kind, index}; }
-
-}  // namespace
-
 // A tent always stands beside its tree, so a cell with no tree beside it can only be grass.
 // A tree that touches it only at a corner does not count.
 std::vector<int> No_Tree_Neighbour(const RuleBoard& board) {
@@ -77,7 +71,7 @@ std::optional<TreeField> Served_Tree_Field(const RuleBoard& board) {
 std::vector<int> Complete_Line(const RuleBoard& board, LineKind kind) {
   std::vector<int> open;
   for (int i = 0; i < board.N(); ++i) {
-    const Line line = Line_Of(kind, i);
+    const Line line = Line{kind, i};
     if (board.Tents_Of(line) != board.Clue(line)) continue;
     for (int p = 0; p < board.N(); ++p)
       if (board.Is(board.Line_Cell(line, p), Open)) open.push_back(board.Line_Cell(line, p));
@@ -94,7 +88,7 @@ std::optional<Packing> Packing_Line(const RuleBoard& board, LineKind kind) {
   const int n = board.N();
   std::vector<bool> tentMark(static_cast<std::size_t>(n)), evenMark(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
-    const Line line = Line_Of(kind, i);
+    const Line line = Line{kind, i};
     const int tents = board.Tents_Of(line);
     const int clue = board.Clue(line);
     if (clue <= tents) continue;
