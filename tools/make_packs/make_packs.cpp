@@ -26,7 +26,7 @@ using namespace ldv;
 
 // The game's surroundings without a screen: boxes are answered with OK and remembered, the
 // settings live in memory, the clock ticks either for real or from a fixed seed.
-class Quiet_Dialogs : public Dialogs {
+class QuietDialogs : public Dialogs {
  public:
   std::string lastText, lastTitle;
   bool failed = false;
@@ -44,7 +44,7 @@ class Quiet_Dialogs : public Dialogs {
   void Show_Players(FormNamen&) override {}
 };
 
-class Memory_Settings : public SettingsStore {
+class MemorySettings : public SettingsStore {
  public:
   std::string Get_Setting(const std::string& application, const std::string& section,
                           const std::string& key, const std::string& defaultValue) override {
@@ -60,21 +60,21 @@ class Memory_Settings : public SettingsStore {
   std::map<std::string, std::string> values_;
 };
 
-class No_Folders : public Folders {
+class NoFolders : public Folders {
  public:
   std::string Local_App_Data() override { return {}; }
   std::string Program_Folder() override { return {}; }
 };
 
-class No_Screen : public Screen {
+class NoScreen : public Screen {
  public:
   Twips Width() override { return 1920 * 15; }
   Twips Height() override { return 1080 * 15; }
 };
 
-class Tool_Clock : public Clock {
+class ToolClock : public Clock {
  public:
-  explicit Tool_Clock(std::optional<std::uint64_t> seed) : seed_(seed) {}
+  explicit ToolClock(std::optional<std::uint64_t> seed) : seed_(seed) {}
   std::int32_t Time_Of_Day() override {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -93,7 +93,7 @@ class Tool_Clock : public Clock {
   std::uint64_t ticks_ = 0;
 };
 
-class Tool_Random : public RandomSource {
+class ToolRandom : public RandomSource {
  public:
   void Seed(std::uint64_t seed) override {
     std::seed_seq sequence{static_cast<std::uint32_t>(seed),
@@ -108,7 +108,7 @@ class Tool_Random : public RandomSource {
   std::mt19937_64 engine_;
 };
 
-class Never_Ending : public EventLoop {
+class NeverEnding : public EventLoop {
  public:
   bool Hand_Over() override { return ending_; }
   void End_Program() override { ending_ = true; }
@@ -118,7 +118,7 @@ class Never_Ending : public EventLoop {
   bool ending_ = false;
 };
 
-class No_Sound : public SoundPlayer {
+class NoSound : public SoundPlayer {
  public:
   void Set_Owner(std::uintptr_t) override {}
   int Initialise() override { return 0; }
@@ -126,7 +126,7 @@ class No_Sound : public SoundPlayer {
   void Play(std::int32_t, int) override {}
 };
 
-class No_Browser : public Browser {
+class NoBrowser : public Browser {
  public:
   std::string Find_Program(const std::string&) override { return {}; }
   bool Start(const std::string&, const std::string&) override { return false; }
@@ -181,16 +181,16 @@ std::optional<Options> Read_Options(int argc, char** argv) {
 // Generates count puzzles of size n into a new pack in work, then puts it in its place.
 bool Make_Pack(const Options& o, int n, const std::filesystem::path& work) {
   namespace fs = std::filesystem;
-  Quiet_Dialogs dialogs;
-  Memory_Settings settings;
-  No_Folders folders;
-  No_Screen screen;
+  QuietDialogs dialogs;
+  MemorySettings settings;
+  NoFolders folders;
+  NoScreen screen;
   // Each size gets its own run of seeds, so that the sizes do not depend on one another.
-  Tool_Clock clock(o.seed ? std::optional<std::uint64_t>(*o.seed * 1000003u + n) : std::nullopt);
-  Tool_Random random;
-  Never_Ending events;
-  No_Sound sound;
-  No_Browser browser;
+  ToolClock clock(o.seed ? std::optional<std::uint64_t>(*o.seed * 1000003u + n) : std::nullopt);
+  ToolRandom random;
+  NeverEnding events;
+  NoSound sound;
+  NoBrowser browser;
   Platform platform{dialogs, settings, folders, screen, clock, random, events, sound, browser};
   Global global;
   Main main(global, platform);
