@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "board/cells.h"
 #include "board/main_window.h"
 
 namespace ldv::test {
@@ -34,14 +35,12 @@ std::int16_t Code_Of(char c) {
 bool Pair_From(int n, const std::vector<std::int16_t>& cells, const std::vector<int>& trees,
                std::size_t t, std::vector<bool>& used, std::vector<std::int16_t>& dir) {
   if (t == trees.size()) return true;
-  const int k = trees[t], r = k / n, c = k % n;
-  const int targets[4] = {r > 0 ? k - n : -1, c < n - 1 ? k + 1 : -1, r < n - 1 ? k + n : -1,
-                          c > 0 ? k - 1 : -1};
-  for (int d = 0; d < 4; ++d) {
-    const int tent = targets[d];
+  const int k = trees[t];
+  for (int side = North; side <= West; ++side) {
+    const int tent = Tent_Cell(k, side, n);
     if (tent < 0 || cells[tent] != 2 || used[tent]) continue;
     used[tent] = true;
-    dir[k] = static_cast<std::int16_t>(d + 1);
+    dir[k] = static_cast<std::int16_t>(side);
     if (Pair_From(n, cells, trees, t + 1, used, dir)) return true;
     used[tent] = false;
     dir[k] = 0;

@@ -3,33 +3,20 @@
 
 #include <stdexcept>
 
+#include "board/cells.h"
+
 namespace ldv::test {
 
 namespace {
 
 constexpr int SoundBase = 100;  // slot i is loaded as sound id SoundBase + i
 
-// The orthogonal neighbour of cell k in direction 1 north, 2 east, 3 south, 4 west, or -1.
-int Neighbour(int n, int k, int direction) {
-  const int r = k / n, c = k % n;
-  switch (direction) {
-    case 1:
-      return r > 0 ? k - n : -1;
-    case 2:
-      return c < n - 1 ? k + 1 : -1;
-    case 3:
-      return r < n - 1 ? k + n : -1;
-    default:
-      return c > 0 ? k - 1 : -1;
-  }
-}
-
 // Gives every tent from the t-th on a neighbouring tree of its own that points at it.
 bool Serve_Tents(const BoardFixture& f, const std::vector<int>& tents, std::size_t t,
                  std::vector<std::int16_t>& dir) {
   if (t == tents.size()) return true;
   for (int d = 1; d <= 4; ++d) {
-    const int tree = Neighbour(f.n, tents[t], d);
+    const int tree = Tent_Cell(tents[t], d, f.n);
     if (tree < 0 || f.cells[tree] != 3 || dir[tree] != 0) continue;
     dir[tree] = static_cast<std::int16_t>(d <= 2 ? d + 2 : d - 2);  // back at the tent
     if (Serve_Tents(f, tents, t + 1, dir)) return true;
@@ -47,7 +34,7 @@ std::vector<std::int16_t> Right_Directions(const BoardFixture& f) {
   for (int k = 0; k < f.n * f.n; ++k) {
     if (f.cells[k] != 3 || dir[k] != 0) continue;
     for (int d = 1; d <= 4 && dir[k] == 0; ++d) {
-      const int cell = Neighbour(f.n, k, d);
+      const int cell = Tent_Cell(k, d, f.n);
       if (cell >= 0 && f.cells[cell] == 0) dir[k] = static_cast<std::int16_t>(d);
     }
   }
