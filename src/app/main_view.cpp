@@ -35,18 +35,24 @@ QColor To_Colour(Colour c, QPalette::ColorRole systemRole) {
                 static_cast<int>((c >> 16) & 0xFFu));
 }
 
-// Clicked: pressed and released with the left button over the widget.
-class Clicks {
+// A widget that is clicked when the left button is pressed and released over it.
+template <typename Base>
+class Clickable : public Base {
  public:
-  void Press(QMouseEvent* e) { pressed_ = e->button() == Qt::LeftButton; }
-  bool Release(QMouseEvent* e, const QWidget* w) {
+  Clickable(std::function<void()> onClick, QWidget* parent)
+      : Base(parent), onClick_(std::move(onClick)) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { pressed_ = e->button() == Qt::LeftButton; }
+  void mouseReleaseEvent(QMouseEvent* e) override {
     const bool click =
-        pressed_ && e->button() == Qt::LeftButton && w->rect().contains(e->position().toPoint());
+        pressed_ && e->button() == Qt::LeftButton && this->rect().contains(e->position().toPoint());
     pressed_ = false;
-    return click;
+    if (click && onClick_) onClick_();
   }
 
  private:
+  std::function<void()> onClick_;
   bool pressed_ = false;
 };
 
@@ -54,10 +60,10 @@ class Clicks {
 
 // One cell of the board: its picture stretched inside a one-pixel border. Neighbouring cells
 // overlap by a pixel, so their borders coincide.
-class CellWidget : public QWidget {
+class CellWidget : public Clickable<QWidget> {
  public:
   CellWidget(Pictures& pictures, std::function<void()> onClick, QWidget* parent)
-      : QWidget(parent), pictures_(pictures), onClick_(std::move(onClick)) {}
+      : Clickable(std::move(onClick), parent), pictures_(pictures) {}
   void Set_Picture(int picture) {
     if (picture == picture_) return;
     picture_ = picture;
@@ -75,32 +81,16 @@ class CellWidget : public QWidget {
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
-  void mousePressEvent(QMouseEvent* e) override { clicks_.Press(e); }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    if (clicks_.Release(e, this)) onClick_();
-  }
 
  private:
   Pictures& pictures_;
-  std::function<void()> onClick_;
   int picture_ = -1;
-  Clicks clicks_;
 };
 
-class ClickLabel : public QLabel {
+// A label; those without a handler take clicks and do nothing with them.
+class ClickLabel : public Clickable<QLabel> {
  public:
-  ClickLabel(std::function<void()> onClick, QWidget* parent)
-      : QLabel(parent), onClick_(std::move(onClick)) {}
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override { clicks_.Press(e); }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    if (clicks_.Release(e, this) && onClick_) onClick_();
-  }
-
- private:
-  std::function<void()> onClick_;
-  Clicks clicks_;
+  using Clickable::Clickable;
 };
 
 // A command button. A graphical one shows its face in exactly its own colour inside the
@@ -134,10 +124,10 @@ class CommandButton : public QPushButton {
 };
 
 // The button on the pause cover that asks to be clicked to go on.
-class ContinueWidget : public QWidget {
+class ContinueWidget : public Clickable<QWidget> {
  public:
   ContinueWidget(Pictures& pictures, std::function<void()> onClick, QWidget* parent)
-      : QWidget(parent), pictures_(pictures), onClick_(std::move(onClick)) {}
+      : Clickable(std::move(onClick), parent), pictures_(pictures) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -145,15 +135,9 @@ class ContinueWidget : public QWidget {
     painter.fillRect(rect(), Qt::white);
     painter.drawPixmap(0, 0, pictures_.Continue(devicePixelRatioF()));
   }
-  void mousePressEvent(QMouseEvent* e) override { clicks_.Press(e); }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    if (clicks_.Release(e, this)) onClick_();
-  }
 
  private:
   Pictures& pictures_;
-  std::function<void()> onClick_;
-  Clicks clicks_;
 };
 
 MainView::MainView(Main& model, const QString& pictureFolder, QWidget* parent)
