@@ -4,18 +4,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
-#include <cmath>
 
+#include "app/conversions.h"
 #include "app/fonts.h"
 #include "app/pictures.h"
 
@@ -142,10 +140,6 @@ class ContinueWidget : public Clickable<QWidget> {
 
 MainView::MainView(Main& model, const QString& pictureFolder, QWidget* parent)
     : QWidget(parent), m_(model), pictures_(std::make_unique<Pictures>(pictureFolder)) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-  scale_ = dpi > 0 ? dpi / 96.0 : 1.0;
-
   setObjectName("Main");
   // A fixed window with a close box and no minimise or maximise box.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -230,14 +224,6 @@ MainView::MainView(Main& model, const QString& pictureFolder, QWidget* parent)
 
 MainView::~MainView() = default;
 
-int MainView::To_Pixels(Twips t) const { return static_cast<int>(std::lround(t * scale_ / 15.0)); }
-
-// Edges are rounded one by one, so that controls touching in twips touch on screen.
-QRect MainView::To_Rect(const Geometry& g) const {
-  const int left = To_Pixels(g.left), top = To_Pixels(g.top);
-  return {left, top, To_Pixels(g.left + g.width) - left, To_Pixels(g.top + g.height) - top};
-}
-
 void MainView::Run(const std::function<void()>& handler) {
   handler();
   Sync();
@@ -274,7 +260,7 @@ void MainView::Sync_Label(LabelSlot& slot, const Label& model) {
   ClickLabel* w = slot.widget;
   const Label& was = slot.shown;
   const bool fresh = slot.fresh;
-  if (fresh || model.place != was.place) w->setGeometry(To_Rect(model.place));
+  if (fresh || model.place != was.place) w->setGeometry(scale_.To_Rect(model.place));
   if (fresh || model.border != was.border) {
     w->setFrameStyle(model.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     w->setLineWidth(1);
@@ -311,7 +297,7 @@ void MainView::Sync_Button(ButtonSlot& slot, const Button& model) {
   CommandButton* w = slot.widget;
   const Button& was = slot.shown;
   const bool fresh = slot.fresh;
-  if (fresh || model.place != was.place) w->setGeometry(To_Rect(model.place));
+  if (fresh || model.place != was.place) w->setGeometry(scale_.To_Rect(model.place));
   if (fresh || model.caption != was.caption) w->setText(To_Text(model.caption));
   if (fresh || model.caption != was.caption || !(model.font == was.font) ||
       model.place != was.place) {
@@ -342,11 +328,10 @@ void MainView::Sync_Window() {
   }
   if (m_.Place == shownPlace_) return;
   if (m_.Place.width != shownPlace_.width || m_.Place.height != shownPlace_.height)
-    setFixedSize(To_Pixels(m_.Place.width), To_Pixels(m_.Place.height));
+    setFixedSize(scale_.To_Pixels(m_.Place.width), scale_.To_Pixels(m_.Place.height));
   if (m_.Place.left != shownPlace_.left || m_.Place.top != shownPlace_.top) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint(0, 0);
-    move(origin + QPoint(To_Pixels(m_.Place.left), To_Pixels(m_.Place.top)));
+    move(Work_Area_Origin() +
+         QPoint(scale_.To_Pixels(m_.Place.left), scale_.To_Pixels(m_.Place.top)));
   }
   shownPlace_ = m_.Place;
 }
@@ -360,7 +345,7 @@ void MainView::Sync() {
     const ImageCell& cell = m_.Grid[k];
     ImageCell& was = shownGrid_[k];
     CellWidget* w = grid_[k];
-    if (freshGrid_ || cell.place != was.place) w->setGeometry(To_Rect(cell.place));
+    if (freshGrid_ || cell.place != was.place) w->setGeometry(scale_.To_Rect(cell.place));
     w->Set_Picture(cell.picture);
     if (freshGrid_ || cell.visible != was.visible) w->setVisible(cell.visible);
     was = cell;
@@ -378,7 +363,8 @@ void MainView::Sync() {
   for (std::size_t i = 0; i < buttons_.size(); ++i) Sync_Button(buttons_[i], *buttonModels_[i]);
 
   const CheckBox& box = m_.optSound;
-  if (freshSound_ || box.place != shownSound_.place) optSound_->setGeometry(To_Rect(box.place));
+  if (freshSound_ || box.place != shownSound_.place)
+    optSound_->setGeometry(scale_.To_Rect(box.place));
   if (freshSound_ || box.caption != shownSound_.caption) optSound_->setText(To_Text(box.caption));
   if (freshSound_ || !(box.font == shownSound_.font)) optSound_->setFont(To_Font(box.font));
   if (freshSound_ || box.backColour != shownSound_.backColour) {
@@ -395,7 +381,7 @@ void MainView::Sync() {
   freshSound_ = false;
 
   if (freshShield_ || m_.Shield.place != shownShield_.place)
-    shield_->setGeometry(To_Rect(m_.Shield.place));
+    shield_->setGeometry(scale_.To_Rect(m_.Shield.place));
   if (freshShield_ || m_.Shield.backColour != shownShield_.backColour) {
     QPalette colours = shield_->palette();
     colours.setColor(QPalette::Window, To_Colour(m_.Shield.backColour, QPalette::Window));
@@ -406,7 +392,7 @@ void MainView::Sync() {
     if (m_.Shield.visible) shield_->raise();
   }
   if (freshShield_ || m_.Picture1.place != shownPicture1_.place)
-    picture1_->setGeometry(To_Rect(m_.Picture1.place));
+    picture1_->setGeometry(scale_.To_Rect(m_.Picture1.place));
   if (freshShield_ || m_.Picture1.visible != shownPicture1_.visible)
     picture1_->setVisible(m_.Picture1.visible);
   shownShield_ = m_.Shield;
@@ -414,7 +400,7 @@ void MainView::Sync() {
   freshShield_ = false;
 
   if (freshPanels_ || m_.StatusBarPlace != shownStatusPlace_)
-    statusBar_->setGeometry(To_Rect(m_.StatusBarPlace));
+    statusBar_->setGeometry(scale_.To_Rect(m_.StatusBarPlace));
   shownStatusPlace_ = m_.StatusBarPlace;
   Twips left = 0;
   for (std::size_t i = 1; i < panels_.size(); ++i) {
@@ -423,8 +409,8 @@ void MainView::Sync() {
     QLabel* w = panels_[i];
     const bool moved = freshPanels_ || panel.width != was.width || left != shownPanelLeft_[i];
     if (moved) {
-      const int x = To_Pixels(left);
-      w->setGeometry(x, 0, To_Pixels(left + panel.width) - x, statusBar_->height());
+      const int x = scale_.To_Pixels(left);
+      w->setGeometry(x, 0, scale_.To_Pixels(left + panel.width) - x, statusBar_->height());
     }
     if (freshPanels_ || panel.text != was.text) w->setText(To_Text(panel.text));
     if (moved || panel.text != was.text) {
@@ -459,11 +445,9 @@ void MainView::moveEvent(QMoveEvent* event) {
   if (!isVisible() || syncing_) return;
   // The player moved the window: the model follows, so that the players dialog is centred
   // over the window where it now stands.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint(0, 0);
-  const QPoint at = pos() - origin;
-  m_.Place.left = static_cast<Twips>(std::lround(at.x() * 15.0 / scale_));
-  m_.Place.top = static_cast<Twips>(std::lround(at.y() * 15.0 / scale_));
+  const QPoint at = pos() - Work_Area_Origin();
+  m_.Place.left = scale_.To_Twips(at.x());
+  m_.Place.top = scale_.To_Twips(at.y());
   shownPlace_ = m_.Place;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/conversions.h"
 #include "board/main_window.h"
 
 class QCheckBox;
@@ -37,9 +38,6 @@ class MainView : public QWidget {
 
   // Brings every widget in line with the model; cheap when little changed.
   void Sync();
-
-  int To_Pixels(Twips t) const;
-  QRect To_Rect(const Geometry& g) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -74,7 +72,7 @@ class MainView : public QWidget {
   void Sync_Window();
 
   Main& m_;
-  double scale_ = 1.0;  // logical dpi over 96
+  const TwipScale scale_ = TwipScale::Of_Screen();
   std::unique_ptr<Pictures> pictures_;
   bool syncing_ = false;
 

@@ -5,36 +5,24 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
+#include "app/conversions.h"
 #include "app/fonts.h"
 #include "store/players_dialog.h"
 
 namespace ldv {
 
 namespace {
-
-constexpr double TwipsPerPixel = 15.0;  // at 96 dpi; Qt scales logical pixels for the screen
-
-int To_Pixels(Twips t) { return static_cast<int>(std::lround(t / TwipsPerPixel)); }
-
-// Edges are rounded one by one, so that controls touching in twips touch on screen.
-QRect To_Rect(const Geometry& g) {
-  const int left = To_Pixels(g.left), top = To_Pixels(g.top);
-  return {left, top, To_Pixels(g.left + g.width) - left, To_Pixels(g.top + g.height) - top};
-}
 
 // &H00BBGGRR&.
 QColor To_Colour(Colour c) {
@@ -54,7 +42,7 @@ class PlayersView : public QDialog {
     const QString icon = QCoreApplication::applicationDirPath() + "/PlayersIcon.svg";
     if (QFile::exists(icon)) setWindowIcon(QIcon(icon));
     // The controls are placed for a client area of the dialog's size.
-    setFixedSize(To_Pixels(m_.Place.width), To_Pixels(m_.Place.height));
+    setFixedSize(scale_.To_Pixels(m_.Place.width), scale_.To_Pixels(m_.Place.height));
     QPalette back = palette();
     back.setColor(QPalette::Window, To_Colour(m_.BackColour));
     setPalette(back);
@@ -62,7 +50,7 @@ class PlayersView : public QDialog {
 
     label1_ = new QLabel(To_Text(m_.Label1.caption), this);
     label1_->setObjectName("Label1");
-    label1_->setGeometry(To_Rect(m_.Label1.place));
+    label1_->setGeometry(scale_.To_Rect(m_.Label1.place));
     label1_->setWordWrap(true);
     label1_->setFont(Fitted_Font(To_Font(m_.Label1.font), label1_->text(),
                                  label1_->contentsRect().size(), true));
@@ -87,7 +75,7 @@ class PlayersView : public QDialog {
     naamInvoerveld_ = new QLineEdit(this);
     naamInvoerveld_->setObjectName("NaamInvoerveld");
     const TextBox& box = m_.NaamInvoerveld;
-    naamInvoerveld_->setGeometry(To_Rect(box.place));
+    naamInvoerveld_->setGeometry(scale_.To_Rect(box.place));
     naamInvoerveld_->setFont(To_Font(box.font));
     naamInvoerveld_->setAlignment(box.centred ? Qt::AlignHCenter : Qt::AlignLeft);
     QPalette boxColours = naamInvoerveld_->palette();
@@ -102,7 +90,7 @@ class PlayersView : public QDialog {
 
     naamLijst_ = new QListWidget(this);
     naamLijst_->setObjectName("NaamLijst");
-    naamLijst_->setGeometry(To_Rect(m_.NaamLijst.place));
+    naamLijst_->setGeometry(scale_.To_Rect(m_.NaamLijst.place));
     naamLijst_->setFont(To_Font(m_.NaamLijst.font));
     naamLijst_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(naamLijst_, &QListWidget::itemSelectionChanged, this, [this] {
@@ -218,7 +206,7 @@ class PlayersView : public QDialog {
  private:
   QPushButton* Make_Button(const Button& model, std::function<void()> handler) {
     auto* button = new QPushButton(To_Text(model.caption), this);
-    button->setGeometry(To_Rect(model.place));
+    button->setGeometry(scale_.To_Rect(model.place));
     button->setFont(
         Fitted_Font(To_Font(model.font), button->text(), button->size() - QSize(6, 4), false));
     connect(button, &QPushButton::clicked, this,
@@ -238,6 +226,7 @@ class PlayersView : public QDialog {
   }
 
   FormNamen& m_;
+  const TwipScale scale_ = TwipScale::Of_Screen();
   QLabel* label1_ = nullptr;
   QPushButton *knopNieuweSpeler_ = nullptr, *knopWijzigen_ = nullptr, *knopAnnuleren_ = nullptr,
               *commandFree_ = nullptr, *knopOK_ = nullptr;
@@ -249,9 +238,9 @@ class PlayersView : public QDialog {
 
 void Show_Players_Dialog(FormNamen& dialog, QWidget* parent) {
   PlayersView view(dialog, parent);
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint(0, 0);
-  view.move(origin + QPoint(To_Pixels(dialog.Place.left), To_Pixels(dialog.Place.top)));
+  const TwipScale scale = TwipScale::Of_Screen();
+  view.move(Work_Area_Origin() +
+            QPoint(scale.To_Pixels(dialog.Place.left), scale.To_Pixels(dialog.Place.top)));
   dialog.Visible = true;
   dialog.Focus_Player_List();
   view.Sync();

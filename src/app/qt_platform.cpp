@@ -19,10 +19,10 @@
 #include <QTime>
 #include <QUrl>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 
+#include "app/conversions.h"
 #include "app/players_view.h"
 
 namespace ldv {
@@ -30,13 +30,6 @@ namespace ldv {
 namespace {
 
 QString To_Text(const std::string& s) { return QString::fromStdString(s); }
-
-// Twips per logical pixel: 1440 twips to the inch over the screen's dots per inch, which
-// is 15 at 96 dpi.
-double Twips_Per_Pixel(const QScreen* screen) {
-  const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-  return 1440.0 / (dpi > 0 ? dpi : 96.0);
-}
 
 }  // namespace
 
@@ -159,15 +152,13 @@ std::string QtFolders::Program_Folder() {
 Twips QtScreen::Width() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return 0;
-  return static_cast<Twips>(
-      std::lround(screen->availableGeometry().width() * Twips_Per_Pixel(screen)));
+  return TwipScale(screen->logicalDotsPerInch()).To_Twips(screen->availableGeometry().width());
 }
 
 Twips QtScreen::Height() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return 0;
-  return static_cast<Twips>(
-      std::lround(screen->availableGeometry().height() * Twips_Per_Pixel(screen)));
+  return TwipScale(screen->logicalDotsPerInch()).To_Twips(screen->availableGeometry().height());
 }
 
 // ---- Clock and random numbers ------------------------------------------------------------------

@@ -1,0 +1,31 @@
+// The models' measures on screen.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include "common/controls.h"
+
+namespace ldv {
+
+// Twips and the screen's logical pixels: 15 twips to the pixel at 96 dpi, scaled for the
+// screen's logical dpi.
+class TwipScale {
+ public:
+  // The primary screen's scale at the moment (96 dpi where there is no screen).
+  static TwipScale Of_Screen();
+  explicit TwipScale(double logicalDpi) : scale_(logicalDpi > 0 ? logicalDpi / 96.0 : 1.0) {}
+
+  int To_Pixels(Twips t) const;
+  Twips To_Twips(int pixels) const;
+  // Edges are rounded one by one, so that controls touching in twips touch on screen.
+  QRect To_Rect(const Geometry& g) const;
+
+ private:
+  double scale_;  // logical dpi over 96
+};
+
+// The top left of the primary screen's work area, where window places are measured from.
+QPoint Work_Area_Origin();
+
+}  // namespace ldv
