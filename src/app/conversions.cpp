@@ -1,6 +1,7 @@
-// The models' measures on screen.
+// The models' measures, colours and texts as Qt takes them.
 #include "app/conversions.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -26,6 +27,15 @@ QRect TwipScale::To_Rect(const Geometry& g) const {
 QPoint Work_Area_Origin() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry().topLeft() : QPoint(0, 0);
+}
+
+QColor To_Colour(Colour c, QPalette::ColorRole systemRole) {
+  if (c & 0x80000000u) {
+    if (c == SystemButtonFace) return QApplication::palette().color(QPalette::Button);
+    return QApplication::palette().color(systemRole);
+  }
+  return QColor(static_cast<int>(c & 0xFFu), static_cast<int>((c >> 8) & 0xFFu),
+                static_cast<int>((c >> 16) & 0xFFu));
 }
 
 }  // namespace ldv

@@ -1,8 +1,12 @@
-// The models' measures on screen.
+// The models' measures, colours and texts as Qt takes them.
 #pragma once
 
+#include <QColor>
+#include <QPalette>
 #include <QPoint>
 #include <QRect>
+#include <QString>
+#include <string>
 
 #include "common/controls.h"
 
@@ -27,5 +31,10 @@ class TwipScale {
 
 // The top left of the primary screen's work area, where window places are measured from.
 QPoint Work_Area_Origin();
+
+// &H00BBGGRR&, and the desktop's own colours for the system entries.
+QColor To_Colour(Colour c, QPalette::ColorRole systemRole);
+
+inline QString To_Text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace ldv

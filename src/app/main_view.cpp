@@ -1,7 +1,6 @@
 // The main window drawn with Qt widgets over its model.
 #include "app/main_view.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
@@ -20,18 +19,6 @@
 namespace ldv {
 
 namespace {
-
-QString To_Text(const std::string& s) { return QString::fromStdString(s); }
-
-// &H00BBGGRR&, and the desktop's own colours for the system entries.
-QColor To_Colour(Colour c, QPalette::ColorRole systemRole) {
-  if (c & 0x80000000u) {
-    if (c == SystemButtonFace) return QApplication::palette().color(QPalette::Button);
-    return QApplication::palette().color(systemRole);
-  }
-  return QColor(static_cast<int>(c & 0xFFu), static_cast<int>((c >> 8) & 0xFFu),
-                static_cast<int>((c >> 16) & 0xFFu));
-}
 
 // A widget that is clicked when the left button is pressed and released over it.
 template <typename Base>

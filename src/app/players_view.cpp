@@ -24,14 +24,6 @@ namespace ldv {
 
 namespace {
 
-// &H00BBGGRR&.
-QColor To_Colour(Colour c) {
-  return QColor(static_cast<int>(c & 0xFFu), static_cast<int>((c >> 8) & 0xFFu),
-                static_cast<int>((c >> 16) & 0xFFu));
-}
-
-QString To_Text(const std::string& s) { return QString::fromStdString(s); }
-
 class PlayersView : public QDialog {
  public:
   PlayersView(FormNamen& model, QWidget* parent) : QDialog(parent), m_(model) {
@@ -44,7 +36,7 @@ class PlayersView : public QDialog {
     // The controls are placed for a client area of the dialog's size.
     setFixedSize(scale_.To_Pixels(m_.Place.width), scale_.To_Pixels(m_.Place.height));
     QPalette back = palette();
-    back.setColor(QPalette::Window, To_Colour(m_.BackColour));
+    back.setColor(QPalette::Window, To_Colour(m_.BackColour, QPalette::Window));
     setPalette(back);
     setAutoFillBackground(true);
 
@@ -57,7 +49,8 @@ class PlayersView : public QDialog {
     label1_->setAlignment(m_.Label1.centred ? Qt::AlignHCenter | Qt::AlignTop
                                             : Qt::AlignLeft | Qt::AlignTop);
     QPalette labelColours = label1_->palette();
-    labelColours.setColor(QPalette::WindowText, To_Colour(m_.Label1.foreColour));
+    labelColours.setColor(QPalette::WindowText,
+                          To_Colour(m_.Label1.foreColour, QPalette::WindowText));
     label1_->setPalette(labelColours);
 
     knopNieuweSpeler_ = Make_Button(m_.KnopNieuweSpeler, [this] { m_.New_Player(); });
@@ -79,8 +72,8 @@ class PlayersView : public QDialog {
     naamInvoerveld_->setFont(To_Font(box.font));
     naamInvoerveld_->setAlignment(box.centred ? Qt::AlignHCenter : Qt::AlignLeft);
     QPalette boxColours = naamInvoerveld_->palette();
-    boxColours.setColor(QPalette::Base, To_Colour(box.backColour));
-    boxColours.setColor(QPalette::Text, To_Colour(box.foreColour));
+    boxColours.setColor(QPalette::Base, To_Colour(box.backColour, QPalette::Base));
+    boxColours.setColor(QPalette::Text, To_Colour(box.foreColour, QPalette::Text));
     naamInvoerveld_->setPalette(boxColours);
     naamInvoerveld_->installEventFilter(this);
     // The model decides how much the box takes; the widget shows what it kept.

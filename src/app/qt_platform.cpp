@@ -27,12 +27,6 @@
 
 namespace ldv {
 
-namespace {
-
-QString To_Text(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
-
 // ---- Boxes -------------------------------------------------------------------------------------
 
 MsgAnswer QtDialogs::Message_Box(const std::string& text, const std::string& title, MsgIcon icon,
