@@ -54,7 +54,6 @@ class CellWidget : public Clickable<QWidget> {
     picture_ = picture;
     update();
   }
-  int Picture() const { return picture_; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -202,9 +201,9 @@ MainView::MainView(Main& model, const QString& pictureFolder, QWidget* parent)
     panels_[i] = panel;
   }
 
-  timer1_.timer = Make_Timer("Timer1", &Main::Animate_Generation);
-  timer2_.timer = Make_Timer("Timer2", &Main::Blink_Hint);
-  timer3_.timer = Make_Timer("Timer3", &Main::Tick_Clock);
+  timer1_ = Make_Timer("Timer1", &Main::Animate_Generation);
+  timer2_ = Make_Timer("Timer2", &Main::Blink_Hint);
+  timer3_ = Make_Timer("Timer3", &Main::Tick_Clock);
 
   Sync();
 }
@@ -224,14 +223,13 @@ ClickLabel* MainView::Make_Label(const char* name, std::function<void()> onClick
   return label;
 }
 
-QPushButton* MainView::Make_Button(Button& model, const char* name, void (Main::*handler)()) {
+QPushButton* MainView::Make_Button(const Button& model, const char* name, void (Main::*handler)()) {
   auto* button = new CommandButton(this);
   button->setObjectName(name);
   button->setFocusPolicy(Qt::TabFocus);
   connect(button, &QPushButton::clicked, this,
           [this, handler] { Run([this, handler] { (m_.*handler)(); }); });
-  buttons_.push_back({button, {}, true});
-  buttonModels_.push_back(&model);
+  buttons_.push_back({button, &model, {}, true});
   return button;
 }
 
@@ -298,14 +296,13 @@ void MainView::Sync_Button(ButtonSlot& slot, const Button& model) {
   slot.fresh = false;
 }
 
-void MainView::Sync_Timer(TimerSlot& slot, const TimerCtl& model) {
+void MainView::Sync_Timer(QTimer* timer, const TimerCtl& model) {
   const bool runs = model.enabled && model.intervalMs > 0;
-  if (runs && (!slot.timer->isActive() || slot.timer->interval() != model.intervalMs)) {
-    slot.timer->start(model.intervalMs);
-  } else if (!runs && slot.timer->isActive()) {
-    slot.timer->stop();
+  if (runs && (!timer->isActive() || timer->interval() != model.intervalMs)) {
+    timer->start(model.intervalMs);
+  } else if (!runs && timer->isActive()) {
+    timer->stop();
   }
-  slot.shown = model;
 }
 
 void MainView::Sync_Window() {
@@ -347,7 +344,7 @@ void MainView::Sync() {
   Sync_Label(labelTijd_, m_.LabelTijd);
   Sync_Label(label2_, m_.Label2);
   Sync_Label(label3_, m_.Label3);
-  for (std::size_t i = 0; i < buttons_.size(); ++i) Sync_Button(buttons_[i], *buttonModels_[i]);
+  for (ButtonSlot& slot : buttons_) Sync_Button(slot, *slot.model);
 
   const CheckBox& box = m_.optSound;
   if (freshSound_ || box.place != shownSound_.place)

@@ -51,24 +51,21 @@ class MainView : public QWidget {
   };
   struct ButtonSlot {
     CommandButton* widget = nullptr;
+    const Button* model = nullptr;
     Button shown;
     bool fresh = true;
-  };
-  struct TimerSlot {
-    QTimer* timer = nullptr;
-    TimerCtl shown;
   };
 
   // Runs a handler of the model, then shows its outcome.
   void Run(const std::function<void()>& handler);
 
   ClickLabel* Make_Label(const char* name, std::function<void()> onClick);
-  QPushButton* Make_Button(Button& model, const char* name, void (Main::*handler)());
+  QPushButton* Make_Button(const Button& model, const char* name, void (Main::*handler)());
   QTimer* Make_Timer(const char* name, void (Main::*handler)());
 
   void Sync_Label(LabelSlot& slot, const Label& model);
   void Sync_Button(ButtonSlot& slot, const Button& model);
-  void Sync_Timer(TimerSlot& slot, const TimerCtl& model);
+  void Sync_Timer(QTimer* timer, const TimerCtl& model);
   void Sync_Window();
 
   Main& m_;
@@ -85,7 +82,6 @@ class MainView : public QWidget {
   std::array<LabelSlot, MaxSize> rowCnt_{}, colCnt_{};
   LabelSlot lblHint_, labelStap_, labelTijd_, label2_, label3_;
   std::vector<ButtonSlot> buttons_;
-  std::vector<Button*> buttonModels_;
 
   QCheckBox* optSound_ = nullptr;
   CheckBox shownSound_;
@@ -103,7 +99,7 @@ class MainView : public QWidget {
   Geometry shownStatusPlace_;
   bool freshPanels_ = true;
 
-  TimerSlot timer1_, timer2_, timer3_;
+  QTimer *timer1_ = nullptr, *timer2_ = nullptr, *timer3_ = nullptr;
 };
 
 }  // namespace ldv
