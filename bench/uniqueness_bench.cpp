@@ -8,81 +8,19 @@
 #include <vector>
 
 #include "board/main_window.h"
+#include "fakes/fake_platform.h"
 #include "generator/literal_uniqueness.h"
 #include "generator/uniqueness_boards.h"
 
 namespace ldv {
 namespace {
 
-// Surroundings that do nothing: the search only hands over to the event loop.
-struct QuietDialogs : Dialogs {
-  MsgAnswer Message_Box(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
-    return MsgAnswer::OK;
-  }
-  std::string Input_Box(const std::string&, const std::string&, const std::string&) override {
-    return {};
-  }
-  void Beep() override {}
-  void Show_Players(FormNamen&) override {}
-};
-struct QuietSettings : SettingsStore {
-  std::string Get_Setting(const std::string&, const std::string&, const std::string&,
-                          const std::string& defaultValue) override {
-    return defaultValue;
-  }
-  void Save_Setting(const std::string&, const std::string&, const std::string&,
-                    const std::string&) override {}
-};
-struct QuietFolders : Folders {
-  std::string Local_App_Data() override { return {}; }
-  std::string Program_Folder() override { return {}; }
-};
-struct QuietScreen : Screen {
-  Twips Width() override { return 19200; }
-  Twips Height() override { return 14400; }
-};
-struct QuietClock : Clock {
-  std::int32_t Time_Of_Day() override { return 0; }
-  std::uint64_t High_Resolution_Ticks() override { return 0; }
-};
-struct QuietRandom : RandomSource {
-  void Seed(std::uint64_t) override {}
-  double Next() override { return 0.0; }
-};
-// Counts the hand-overs, which are the search steps.
-struct CountingLoop : EventLoop {
-  std::int64_t handOvers = 0;
-  bool Hand_Over() override {
-    ++handOvers;
-    return false;
-  }
-  void End_Program() override {}
-  bool Ending() const override { return false; }
-};
-struct QuietSound : SoundPlayer {
-  void Set_Owner(std::uintptr_t) override {}
-  int Initialise() override { return 0; }
-  std::int32_t Load(const std::string&) override { return -1; }
-  void Play(std::int32_t, int) override {}
-};
-struct QuietBrowser : Browser {
-  std::string Find_Program(const std::string&) override { return {}; }
-  bool Start(const std::string&, const std::string&) override { return false; }
-};
-
+// A window on the fake surroundings of the tests; the search only hands over to their event
+// loop, which counts the hand-overs, that is the search steps.
 struct Bench {
-  QuietDialogs dialogs;
-  QuietSettings settings;
-  QuietFolders folders;
-  QuietScreen screen;
-  QuietClock clock;
-  QuietRandom random;
-  CountingLoop events;
-  QuietSound sound;
-  QuietBrowser browser;
-  Platform platform{dialogs, settings, folders, screen, clock, random, events, sound, browser};
+  test::FakePlatform fake;
   Global global;
-  Main main{global, platform};
+  Main main{global, fake.platform};
 };
 
 constexpr int BoardsPerSize = 40;
@@ -125,10 +63,10 @@ void Search_Boards(benchmark::State& state) {
   state.counters["boards"] = static_cast<double>(boards.size());
   state.counters["unique"] = unique;
   state.counters["steps/board"] = benchmark::Counter(
-      static_cast<double>(bench.events.handOvers) / static_cast<double>(boards.size()),
+      static_cast<double>(bench.fake.events.handOvers) / static_cast<double>(boards.size()),
       benchmark::Counter::kAvgIterations);
-  state.counters["steps/s"] =
-      benchmark::Counter(static_cast<double>(bench.events.handOvers), benchmark::Counter::kIsRate);
+  state.counters["steps/s"] = benchmark::Counter(static_cast<double>(bench.fake.events.handOvers),
+                                                 benchmark::Counter::kIsRate);
 }
 
 bool Ours(Main& m) { return m.CheckUniqueSolution(); }
