@@ -6,15 +6,24 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
+# ctest's summary line in its log. ctest lists skipped tests after it (the tests of file
+# permissions skip for the superuser), so it is not always the log's last line.
+summary_of() { grep -E '^[0-9]+% tests passed' "$1" | tail -n 1 || true; }
+
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLINDOVAR_WERROR=ON \
   -DLINDOVAR_SANITIZE=ON -DLINDOVAR_APP=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest -j "$jobs" --output-on-failure --timeout 900 >ctest.log 2>&1 || { cat ctest.log; exit 1; })
-echo "Sanitizer run: $(tail -n 3 build-sanitize/ctest.log | grep 'tests passed' || echo passed)"
+echo "Sanitizer run: $(summary_of build-sanitize/ctest.log)"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINDOVAR_WERROR=ON \
   -DLINDOVAR_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
 cd build
-exec ctest -j "$jobs" --output-on-failure --timeout 900
+status=0
+ctest -j "$jobs" --output-on-failure --timeout 900 2>&1 | tee ctest.log || status=$?
+# The summary ends the output.
+summary=$(summary_of ctest.log)
+if [ -n "$summary" ] && [ "$(tail -n 1 ctest.log)" != "$summary" ]; then echo "$summary"; fi
+exit "$status"
