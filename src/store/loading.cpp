@@ -68,18 +68,16 @@ void Main::Load_Puzzle(std::int32_t number) {
   G.PersonalRecordIndex = 0;
   StatusBar1[6].text = "Your Time: --:--";
   if (G.CurrentPlayer >= 1) {
-    const std::string personal = G.DataFolder + Personal_File_Name(G.CurrentPlayer);
-    if (File_Exists(personal)) {
-      const std::vector<TimeRecord> times =
-          Read_Time_Records(personal, static_cast<std::size_t>(MostPersonalRecords));
-      const std::int64_t found = Find_Time_Record(times, n, PuzzleNumber);
-      if (found > 0) {
-        G.TimeRec = times[static_cast<std::size_t>(found - 1)];
-        G.PersonalRecordIndex = static_cast<std::int32_t>(found);
-        StatusBar1[6].text = "Your Time: " + Time_Text(G.TimeRec.Minutes, G.TimeRec.Seconds);
-      } else if (!times.empty()) {
-        G.TimeRec = times.back();  // what the search went through last
-      }
+    const std::vector<TimeRecord> times =
+        Read_Time_Records(G.DataFolder + Personal_File_Name(G.CurrentPlayer),
+                          static_cast<std::size_t>(MostPersonalRecords));
+    const std::int64_t found = Find_Time_Record(times, n, PuzzleNumber);
+    if (found > 0) {
+      G.TimeRec = times[static_cast<std::size_t>(found - 1)];
+      G.PersonalRecordIndex = static_cast<std::int32_t>(found);
+      StatusBar1[6].text = "Your Time: " + Time_Text(G.TimeRec.Minutes, G.TimeRec.Seconds);
+    } else if (!times.empty()) {
+      G.TimeRec = times.back();  // what the search went through last
     }
   }
 

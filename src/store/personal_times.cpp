@@ -28,7 +28,6 @@ std::vector<HeldBestTime> Held_Best_Times(Main& main) {
   std::vector<HeldBestTime> held;
   for (int n = MinSize; n <= MaxSize; ++n) {
     const std::string pack = g.DataFolder + Pack_File_Name(n);
-    if (!File_Exists(pack)) continue;
     const std::int64_t records = Whole_Record_Count(pack, PuzzleRecordBytes);
     for (std::int64_t r = 1; r <= records; ++r) {
       if (Read_Puzzle_Record(pack, r, g.PuzzleRec) != RecordResult::Done) continue;

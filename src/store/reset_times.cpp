@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "board/main_window.h"
-#include "common/helpers.h"
 #include "store/pack_file.h"
 
 namespace ldv {
@@ -22,20 +21,17 @@ void Main::Reset_Times() {
   const int n = PuzzleSize;
 
   const std::string pack = G.DataFolder + Pack_File_Name(n);
-  if (File_Exists(pack)) {
-    const std::int64_t records = Whole_Record_Count(pack, PuzzleRecordBytes);
-    for (std::int64_t r = 1; r <= records; ++r) {
-      if (Read_Puzzle_Record(pack, r, G.PuzzleRec) != RecordResult::Done) continue;
-      G.PuzzleRec.BestMinutes = 0;
-      G.PuzzleRec.BestSeconds = 0;
-      G.PuzzleRec.BestPlayer = 0;
-      (void)Write_Puzzle_Record(pack, r, G.PuzzleRec, WhenMissing::Fail);
-    }
+  const std::int64_t records = Whole_Record_Count(pack, PuzzleRecordBytes);
+  for (std::int64_t r = 1; r <= records; ++r) {
+    if (Read_Puzzle_Record(pack, r, G.PuzzleRec) != RecordResult::Done) continue;
+    G.PuzzleRec.BestMinutes = 0;
+    G.PuzzleRec.BestSeconds = 0;
+    G.PuzzleRec.BestPlayer = 0;
+    (void)Write_Puzzle_Record(pack, r, G.PuzzleRec, WhenMissing::Fail);
   }
 
   for (int p = 1; p <= G.PlayerCount; ++p) {
     const std::string path = G.DataFolder + Personal_File_Name(p);
-    if (!File_Exists(path) || Record_Count(path, TimeRecordBytes) < 1) continue;
     const std::vector<TimeRecord> own = Read_Time_Records(path);
     for (std::size_t j = 0; j < own.size(); ++j) {
       G.TimeRec = own[j];

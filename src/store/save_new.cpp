@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "board/main_window.h"
-#include "common/helpers.h"
 #include "common/number_reading.h"
 #include "store/pack_file.h"
 
@@ -16,7 +15,6 @@ namespace {
 
 // The number the new record gets: one after the records the pack holds now, 1 for no pack.
 std::int64_t New_Record_Number(const std::string& pack) {
-  if (!File_Exists(pack)) return 1;
   std::error_code error;
   const std::uintmax_t length = std::filesystem::file_size(pack, error);
   if (error) return 1;
