@@ -146,9 +146,8 @@ void Main::Init_Main() {
 }
 
 void Main::Set_Player_Caption() {
-  if (G.CurrentPlayer >= 1 && G.CurrentPlayer <= G.PlayerCount &&
-      G.CurrentPlayer < static_cast<int>(G.PlayerNames.size())) {
-    Caption = "Lindovar - " + Trim_Right_Copy(G.PlayerNames[G.CurrentPlayer]) + " is playing";
+  if (Is_Player(G, G.CurrentPlayer)) {
+    Caption = "Lindovar - " + Player_Name(G, G.CurrentPlayer) + " is playing";
   } else {
     Caption = "Lindovar - Free Play (no player selected)";
   }

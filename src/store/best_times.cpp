@@ -11,13 +11,6 @@ namespace ldv {
 
 namespace {
 
-std::string Player_Name(const Global& g, int player) {
-  if (player < 1 || player > g.PlayerCount || player >= static_cast<int>(g.PlayerNames.size())) {
-    return {};
-  }
-  return Trim_Right_Copy(g.PlayerNames[player]);
-}
-
 void Fill_Time_Record(Main& main, std::int32_t elapsed) {
   TimeRecord& rec = main.G.TimeRec;
   rec.PuzzleNo = static_cast<std::int16_t>(main.PuzzleNumber);

@@ -97,11 +97,9 @@ void Main::Load_Puzzle(std::int32_t number) {
   StatusBar1[2].text = "Level: " + std::to_string(PuzzleLevel);
   StatusBar1[3].text = "Puzzle #: " + std::to_string(PuzzleNumber);
   const PuzzleRecord& rec = G.PuzzleRec;
-  const int holder = rec.BestPlayer;
-  if ((rec.BestMinutes > 0 || rec.BestSeconds > 0) && holder >= 1 && holder <= G.PlayerCount &&
-      holder < static_cast<int>(G.PlayerNames.size())) {
+  if ((rec.BestMinutes > 0 || rec.BestSeconds > 0) && Is_Player(G, rec.BestPlayer)) {
     StatusBar1[5].text = "Best Time: " + Time_Text(rec.BestMinutes, rec.BestSeconds) + " by " +
-                         Trim_Right_Copy(G.PlayerNames[holder]);
+                         Player_Name(G, rec.BestPlayer);
   } else {
     StatusBar1[5].text = "Best Time: --:-- (No Best Time Yet)";
   }

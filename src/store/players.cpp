@@ -51,6 +51,14 @@ std::string Player_Name_Field(const std::string& name) {
   return field;
 }
 
+bool Is_Player(const Global& g, int player) {
+  return player >= 1 && player <= g.PlayerCount && player < static_cast<int>(g.PlayerNames.size());
+}
+
+std::string Player_Name(const Global& g, int player) {
+  return Is_Player(g, player) ? Trim_Right_Copy(g.PlayerNames[player]) : std::string();
+}
+
 FormNamen::FormNamen(Global& global, Platform& platform) : G(global), P(platform) {
   Label1.caption =
       "Add or Edit Player and/or Select Player and press OK -or- Press Cancel for Free Play "
@@ -102,7 +110,7 @@ void Main::Setup_Players() {
 
 void FormNamen::Save_Players() {
   P.settings.Save_Setting(Application, PlayersSection, "Count", std::to_string(G.PlayerCount));
-  for (int i = 1; i <= G.PlayerCount && i < static_cast<int>(G.PlayerNames.size()); ++i) {
+  for (int i = 1; Is_Player(G, i); ++i) {
     P.settings.Save_Setting(Application, PlayersSection, Player_Key(i),
                             Player_Name_Field(G.PlayerNames[i]));
   }
@@ -114,9 +122,8 @@ void FormNamen::Centre_Players_Dialog(const Geometry& mainWindow) {
 }
 
 bool FormNamen::Row_Selected() const {
-  return NaamLijst.selected >= 0 && NaamLijst.selected < static_cast<int>(NaamLijst.rows.size()) &&
-         NaamLijst.selected < G.PlayerCount &&
-         NaamLijst.selected + 1 < static_cast<int>(G.PlayerNames.size());
+  return NaamLijst.selected < static_cast<int>(NaamLijst.rows.size()) &&
+         Is_Player(G, NaamLijst.selected + 1);
 }
 
 void FormNamen::Focus_Player_List() {
@@ -283,8 +290,8 @@ void FormNamen::Refuse(const std::string& text, const std::string& title) {
 }
 
 bool FormNamen::Name_In_Use(const std::string& name, int skippedPlayer) const {
-  for (int i = 1; i <= G.PlayerCount && i < static_cast<int>(G.PlayerNames.size()); ++i) {
-    if (i != skippedPlayer && Trim_Right_Copy(G.PlayerNames[i]) == name) return true;
+  for (int i = 1; Is_Player(G, i); ++i) {
+    if (i != skippedPlayer && Player_Name(G, i) == name) return true;
   }
   return false;
 }

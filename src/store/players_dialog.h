@@ -17,6 +17,11 @@ constexpr int TypedNameLength = 15;   // what the name box takes from the keyboa
 // A name in its stored form: padded with blanks or cut to PlayerNameLength characters.
 std::string Player_Name_Field(const std::string& name);
 
+// Whether player is the number of a player on the list: 1 to PlayerCount, with its name held.
+bool Is_Player(const Global& g, int player);
+// The name of a player without its padding; empty for a number that is no player's.
+std::string Player_Name(const Global& g, int player);
+
 // The number of characters of a text (UTF-8: a multi-byte character counts once).
 int Character_Count(const std::string& text);
 // The first count characters of a text.
