@@ -1,7 +1,12 @@
-// Where a tree's tent stands: the four sides of a cell and the board's edges.
+// The cells of the board: what a cell holds, and where a tree's tent stands on its four sides.
 #pragma once
 
+#include <cstdint>
+
 namespace ldv {
+
+// What a cell holds, as the board arrays and the pack files store it.
+constexpr std::int16_t Open = 0, Grass = 1, Tent = 2, Tree = 3;
 
 // The sides as stored with every tree.
 constexpr int North = 1, East = 2, South = 3, West = 4;

@@ -13,8 +13,6 @@ namespace ldv {
 
 namespace {
 
-constexpr std::int16_t Open = 0, Grass = 1, Tent = 2, Tree = 3;
-
 // The most steps one game records: the step counter is a signed 16-bit number.
 constexpr std::int16_t MostSteps = std::numeric_limits<std::int16_t>::max();
 

@@ -8,17 +8,13 @@
 #include <span>
 #include <vector>
 
+#include "board/cells.h"
 #include "store/records.h"
 
 namespace ldv {
 
 class Main;
 
-// Cell codes.
-constexpr std::int16_t Open = 0;
-constexpr std::int16_t Grass = 1;
-constexpr std::int16_t Tent = 2;
-constexpr std::int16_t Tree = 3;
 // What a rule reads for a cell that is not on the board: no code at all.
 constexpr std::int16_t OffBoard = -1;
 // A neighbour that is not on the board.
