@@ -57,6 +57,19 @@ class RuleBoard {
   int Right(int k) const { return On_Board(k) && Column_Of(k) < n_ - 1 ? k + 1 : NoCell; }
   int Down(int k) const { return On_Board(k) && Row_Of(k) < n_ - 1 ? k + n_ : NoCell; }
   int Left(int k) const { return On_Board(k) && Column_Of(k) > 0 ? k - 1 : NoCell; }
+  // The cell dRow rows down and dColumn columns right of cell k (negative steps go up and
+  // left), or NoCell where that leaves the board. Rules reach every cell two or more steps
+  // away through here, so a pattern never wraps from one row into the next.
+  int Cell_At(int k, int dRow, int dColumn) const {
+    if (!On_Board(k)) return NoCell;
+    const int r = Row_Of(k) + dRow, c = Column_Of(k) + dColumn;
+    return r >= 0 && r < n_ && c >= 0 && c < n_ ? r * n_ + c : NoCell;
+  }
+  // The cell beyond `through` seen from `from`: one more step in the same direction.
+  int Beyond(int from, int through) const {
+    if (!On_Board(from) || !On_Board(through)) return NoCell;
+    return Cell_At(through, Row_Of(through) - Row_Of(from), Column_Of(through) - Column_Of(from));
+  }
   // Up, right, down, left.
   std::array<int, 4> Orthogonal(int k) const { return {Up(k), Right(k), Down(k), Left(k)}; }
   // Up, up-left, up-right, right, down, down-left, down-right, left.
@@ -120,6 +133,18 @@ std::vector<int> Complete_Line(const RuleBoard& board, LineKind kind);
 // settles at least one cell.
 std::optional<Packing> Packing_Line(const RuleBoard& board, LineKind kind);
 
+// ---- What the rules of level 2 find ------------------------------------------------------------
+
+// ---- What the rules of level 3 find ------------------------------------------------------------
+
+// ---- What the slack and tree-pair rules of level 4 find ---------------------------------------
+
+// ---- What the cluster rule finds --------------------------------------------------------------
+
+// ---- What the wing finds ----------------------------------------------------------------------
+
+// ---- What the rules of level 5 find ------------------------------------------------------------
+
 // ---- The rater's side ------------------------------------------------------------------------
 
 // One rating in progress: the work board with its clues and the round's bookkeeping.
@@ -164,5 +189,31 @@ void Rate_Complete_Row(Rating& rating);
 void Rate_Complete_Column(Rating& rating);
 void Rate_Packing_Row(Rating& rating);
 void Rate_Packing_Column(Rating& rating);
+
+// The rater's steps of the rules of level 2 (rules_level2.cpp).
+void Rate_Corner_Diagonal(Rating& rating);
+void Rate_Tree_Gap_Row(Rating& rating);
+void Rate_Tree_Gap_Column(Rating& rating);
+void Rate_Forced_Trees_Row(Rating& rating);
+void Rate_Forced_Trees_Column(Rating& rating);
+
+// The rater's steps of the rules of level 3 (rules_level3.cpp, rule 3.2 in shared_field.cpp).
+void Rate_Corner_Pair_Grass(Rating& rating);
+void Rate_Shared_Field_Pair(Rating& rating);
+void Rate_Last_Tent_Row(Rating& rating);
+void Rate_Last_Tent_Column(Rating& rating);
+
+// The rater's steps of the rules of level 4 (slack and tree pairs in rules_level4.cpp, the
+// clusters in clusters.cpp, the wing in wing.cpp).
+void Rate_Slack_One_Row(Rating& rating);
+void Rate_Slack_One_Column(Rating& rating);
+void Rate_Tent_Tree_Cluster(Rating& rating);
+void Rate_Tree_Pair_Row(Rating& rating);
+void Rate_Tree_Pair_Column(Rating& rating);
+void Rate_Wing(Rating& rating);
+
+// The rater's steps of the rules of level 5 (rules_level5.cpp).
+void Rate_Tree_Supply_Row(Rating& rating);
+void Rate_Tree_Supply_Column(Rating& rating);
 
 }  // namespace ldv

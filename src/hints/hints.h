@@ -14,6 +14,12 @@ class Main;
 // label shows. A served tree's last open cell is judged only when it lies opposite the tent.
 RuleBoard Player_Board(const Main& m);
 
+// Hints of level 4 that live in files of their own. Each appends its blink entries and runs the
+// common tail of a found hint when its rule applies to the player's board, and says whether
+// it did.
+bool Try_Cluster_Hint(Main& m, const RuleBoard& board);
+bool Try_Wing_Hint(Main& m, const RuleBoard& board);
+
 // The sound slots a hint plays.
 inline constexpr int HintSound = 7;
 inline constexpr int ErrorSound = 8;
