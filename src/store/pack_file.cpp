@@ -63,8 +63,8 @@ bool Record_Offset(std::int64_t n, std::size_t length, off_t& offset) {
 // Opens a file and closes it again at the end of the scope.
 class OpenFile {
  public:
-  OpenFile(const std::string& path, int flags)
-      : fd_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  OpenFile(const std::string& path, int flags, mode_t mode = 0644)
+      : fd_(::open(path.c_str(), flags | O_CLOEXEC, mode)) {}
   ~OpenFile() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -236,6 +236,38 @@ bool Create_If_Missing(const std::string& path) {
   OpenFile file(path, O_WRONLY | O_CREAT);
   if (file.fd() < 0 || !Is_Regular(file.fd())) return false;
   return file.Close();
+}
+
+bool Copy_Into_New_File(const std::string& from, const std::string& to) {
+  OpenFile source(from, O_RDONLY);
+  if (source.fd() < 0 || !Is_Regular(source.fd())) return false;
+  OpenFile target(to, O_WRONLY | O_CREAT | O_EXCL, 0666);
+  if (target.fd() < 0) return false;
+  const auto giveUp = [&target, &to]() {
+    target.Close();
+    ::unlink(to.c_str());
+    return false;
+  };
+  std::array<std::uint8_t, 64 * 1024> block{};
+  for (;;) {
+    const ssize_t got = ::read(source.fd(), block.data(), block.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return giveUp();
+    if (got == 0) break;
+    std::size_t done = 0;
+    while (done < static_cast<std::size_t>(got)) {
+      const ssize_t put =
+          ::write(target.fd(), block.data() + done, static_cast<std::size_t>(got) - done);
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) return giveUp();
+      done += static_cast<std::size_t>(put);
+    }
+  }
+  if (!target.Close()) {
+    ::unlink(to.c_str());
+    return false;
+  }
+  return true;
 }
 
 std::vector<TimeRecord> Read_Time_Records(const std::string& path, std::size_t limit) {

@@ -73,6 +73,11 @@ std::int64_t Whole_Record_Count(const std::string& path, int recordBytes);
 // one is left as it is. False when it cannot be opened.
 bool Create_If_Missing(const std::string& path);
 
+// Copies the bytes of the regular file from into a new file to, which must not exist yet. The
+// copy is an ordinary file of the user's: its mode comes from the umask, not from the source,
+// so a read-only installed file gives a copy that can be written. A copy that fails is removed.
+bool Copy_Into_New_File(const std::string& from, const std::string& to);
+
 // Every whole record of a personal file, in file order (record i at index i - 1), at most
 // limit of them. A missing or unreadable file gives none; a partial record at the end is left out.
 std::vector<TimeRecord> Read_Time_Records(const std::string& path,

@@ -12,17 +12,14 @@ namespace ldv {
 namespace {
 
 // Copies a shipped pack into the data folder, never over a pack that is there. The copy is made
-// under a passing name first, so that a failed copy leaves no half pack behind.
+// under a passing name first, so that a failed copy leaves no half pack behind. It is the
+// player's own file, writable like any other, however the shipped pack was installed.
 void Copy_Pack(const std::string& from, const std::string& to) {
   namespace fs = std::filesystem;
   std::error_code error;
-  if (!fs::is_regular_file(from, error)) return;
   const std::string part = to + ".part";
   fs::remove(part, error);
-  if (!fs::copy_file(from, part, fs::copy_options::none, error) || error) {
-    fs::remove(part, error);
-    return;
-  }
+  if (!Copy_Into_New_File(from, part)) return;
   if (!File_Exists(to) && !fs::exists(fs::symlink_status(to, error))) fs::rename(part, to, error);
   fs::remove(part, error);
 }

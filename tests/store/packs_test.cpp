@@ -1,6 +1,9 @@
 // Copying the shipped packs and counting the puzzles at start-up.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "board/main_window.h"
@@ -59,6 +62,31 @@ TEST_F(Packs, NeverOverwritesAPackInUse) {
   Write_Bytes(Shipped(10), Bytes(5 * PuzzleRecordBytes, 0x01));
   main.Copy_Packs();
   EXPECT_EQ(File_Bytes(InUse(10)), played);
+}
+
+// Installed packs are usually read-only; the copies in use must take new puzzles and times.
+TEST_F(Packs, ACopyOfAReadOnlyShippedPackIsAnOrdinaryFileOfTheUser) {
+  const Bytes shipped(2 * PuzzleRecordBytes, 0x21);
+  Write_Bytes(Shipped(7), shipped);
+  fs::permissions(Shipped(7), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  for (const mode_t mask : {022, 077}) {
+    SCOPED_TRACE(mask);
+    fs::remove(InUse(7));
+    const mode_t old = ::umask(mask);
+    main.Copy_Packs();
+    ::umask(old);
+
+    ASSERT_EQ(File_Bytes(InUse(7)), shipped);
+    struct stat info {};
+    ASSERT_EQ(::stat(InUse(7).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0666 & ~mask);
+    EXPECT_EQ(info.st_uid, ::geteuid());
+  }
+  // The copy takes a rewritten record like any pack the game made itself.
+  EXPECT_EQ(Write_Puzzle_Record(InUse(7), 3, PuzzleRecord{}, WhenMissing::Fail),
+            RecordResult::Done);
+  EXPECT_EQ(fs::file_size(InUse(7)), 3u * PuzzleRecordBytes);
+  EXPECT_EQ(File_Bytes(Shipped(7)), shipped);
 }
 
 TEST_F(Packs, SkipsSizesThatCannotBeCopiedSilently) {
