@@ -60,11 +60,13 @@ bool Record_Offset(std::int64_t n, std::size_t length, off_t& offset) {
   return true;
 }
 
-// Opens a file and closes it again at the end of the scope.
+// Opens a file and closes it again at the end of the scope. The open never waits: a FIFO or a
+// device put in place of a pack or a personal file would otherwise hold the game until someone
+// opened its other end. Whoever opens checks that a regular file was opened.
 class OpenFile {
  public:
   OpenFile(const std::string& path, int flags, mode_t mode = 0644)
-      : fd_(::open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+      : fd_(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode)) {}
   ~OpenFile() {
     if (fd_ >= 0) ::close(fd_);
   }

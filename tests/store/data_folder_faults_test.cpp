@@ -1,7 +1,8 @@
-// A data folder that cannot take what the game writes: missing, read-only or on a full disk.
-// Each operation on the times fails as it should, quietly or with its message, the game plays
-// on, and no file is left damaged or open.
+// A data folder that cannot take what the game writes: missing, read-only, on a full disk, or
+// with special files in place of packs and personal files. Each operation on the times fails as
+// it should, quietly or with its message, the game plays on, and no file is left damaged or open.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -221,6 +222,101 @@ TEST_F(DataFolderFaults, AResetThatCannotWriteLeavesEveryFileAsItWasAndNoneOpen)
   EXPECT_EQ(Box_Titles(), (Titles{"Warning!!!"}));
   EXPECT_EQ(main.StatusBar1[5].text, "Best Time: --:-- (No Best Time Yet)");
   EXPECT_EQ(main.StatusBar1[6].text, "Your Time: --:--");
+}
+
+// A FIFO has no end to its data and blocks whoever opens it until its other end is opened; the
+// game takes it as a file it cannot read, in every operation, and never waits for it.
+class SpecialFiles : public DataFolderFaults {
+ protected:
+  void Make_Fifo(const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << path; }
+  bool Is_Fifo(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
+  }
+  Titles Box_Texts() const {
+    Titles texts;
+    for (const test::AskedBox& b : fp.dialogs.boxes) texts.push_back(b.text);
+    return texts;
+  }
+};
+
+TEST_F(SpecialFiles, StartUpPassesOverFifosInPlaceOfPacksAndPersonalFiles) {
+  fp.settings.Set("Players", "Count", "2");
+  fp.settings.Set("Players", "Player01", "Ann");
+  fp.settings.Set("Players", "Player02", "Bob");
+  fp.settings.Set("Players", "Last_Player", "1");
+  fp.settings.Set("Options", "Size", "10");
+  // Ann's file and the pack of size 10 are FIFOs; Bob holds a best time of size 8, which the
+  // synchronisation still records; the shipped pack of size 9 is a FIFO too and is not copied.
+  Make_Fifo(Personal(1));
+  Make_Fifo(Pack(10));
+  test::Write_Pack(Pack(8), {Sample_Puzzle(8, 1, 2, 3, 4, 2)});
+  Make_Fifo(fp.programFolder() + Pack_File_Name(9));
+  test::Write_Pack(fp.programFolder() + Pack_File_Name(11), {Sample_Puzzle(11, 1)});
+  const int openBefore = Open_Files();
+
+  main.Init_Main();
+
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+  EXPECT_EQ(Open_Files(), openBefore);
+  EXPECT_TRUE(Is_Fifo(Personal(1)));
+  EXPECT_TRUE(Is_Fifo(Pack(10)));
+  EXPECT_EQ(Read_Times(Personal(2)), (Times{Time_Of(1, 8, 3, 4)}));
+  EXPECT_FALSE(fs::exists(Pack(9)));
+  EXPECT_EQ(test::Read_Pack(Pack(11)).size(), 1u);
+  EXPECT_EQ(main.TotalPuzzles[10], 0);
+  EXPECT_EQ(main.TotalPuzzles[8], 1);
+  EXPECT_EQ(main.StatusBar1[4].text, "Total Puzzles: 0");
+}
+
+TEST_F(SpecialFiles, ResetTimesPassesOverFifosAndResetsTheOtherFiles) {
+  Make_Fifo(Pack(10));
+  Make_Fifo(Personal(1));
+  test::Write_Times(Personal(2), {Time_Of(2, 10, 4, 5), Time_Of(7, 8, 1, 1)});
+  const int openBefore = Open_Files();
+
+  main.Reset_Times();
+
+  EXPECT_EQ(Open_Files(), openBefore);
+  EXPECT_EQ(Box_Titles(), (Titles{"Warning!!!"}));
+  EXPECT_TRUE(Is_Fifo(Pack(10)));
+  EXPECT_TRUE(Is_Fifo(Personal(1)));
+  EXPECT_EQ(Read_Times(Personal(2)), (Times{Time_Of(2, 10, 0, 0), Time_Of(7, 8, 1, 1)}));
+  EXPECT_EQ(main.StatusBar1[5].text, "Best Time: --:-- (No Best Time Yet)");
+  EXPECT_EQ(main.StatusBar1[6].text, "Your Time: --:--");
+}
+
+TEST_F(SpecialFiles, PlayWithFifosInPlaceOfThePackOrThePersonalFileSaysWhatAnUnreadableOneDoes) {
+  main.Layout_Board();
+  main.GameOver = true;
+  main.TotalPuzzles[10] = 1;
+
+  // A pack that cannot be read: the load fails with its message and the game stays as it was.
+  Make_Fifo(Pack(10));
+  main.Load_Puzzle(1);
+  EXPECT_EQ(Box_Texts(), (Titles{"Error reading puzzle from file!"}));
+  EXPECT_TRUE(main.GameOver);
+  EXPECT_EQ(main.PuzzleNumber, 0);
+  // Storing a best time in it is refused as for a pack that holds too few puzzles.
+  fp.dialogs.boxes.clear();
+  main.PuzzleNumber = 1;
+  main.Save_Puzzle();
+  EXPECT_EQ(Box_Titles(), (Titles{"Puzzle Save Error"}));
+
+  // A personal file that cannot be read holds no time, and storing one there fails quietly.
+  fs::remove(Pack(10));
+  test::Write_Pack(Pack(10), {Sample_Puzzle(10, 1, 2)});
+  Make_Fifo(Personal(1));
+  fp.dialogs.boxes.clear();
+  main.Load_Puzzle(1);
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+  EXPECT_FALSE(main.GameOver);
+  EXPECT_EQ(g.PersonalRecordIndex, 0);
+  EXPECT_EQ(main.StatusBar1[6].text, "Your Time: --:--");
+  g.TimeRec = Time_Of(1, 2 * 32 + 10, 1, 2);
+  main.Save_Personal_Time();
+  EXPECT_TRUE(fp.dialogs.boxes.empty());
+  EXPECT_TRUE(Is_Fifo(Personal(1)));
 }
 
 }  // namespace
