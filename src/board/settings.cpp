@@ -38,7 +38,9 @@ void Main::Choose_Size() {
     const std::string answer =
         P.dialogs.Input_Box("Enter a value between 6 and 18", "Puzzle Size", "12");
     if (answer.empty()) return;
-    size = Whole_Number(answer);
+    // The answer's own leading number, unlike the stored setting and Open...: a blank ends it,
+    // and neither an exponent nor &H or &O is taken.
+    size = Whole_Decimal(answer);
     if (size >= MinSize && size <= MaxSize) break;
   }
   if (size == PuzzleSize) return;

@@ -32,17 +32,9 @@ double Radix_Digits(const std::string& s, std::size_t at, int radix) {
   return value;
 }
 
-}  // namespace
-
-double Leading_Number(const std::string& text) {
-  const std::string s = Without_Blanks(text);
-  if (s.size() >= 2 && s[0] == '&') {
-    const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
-    if (kind == 'H') return Radix_Digits(s, 2, 16);
-    if (kind == 'O') return Radix_Digits(s, 2, 8);
-    return 0;
-  }
-  std::size_t i = 0;
+// The decimal number at s[i]: an optional sign, digits with at most one decimal point and, when
+// asked for, an exponent of E or D. 0 when no digit follows.
+double Decimal_At(const std::string& s, std::size_t i, bool withExponent) {
   bool negative = false;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   double mantissa = 0;
@@ -64,7 +56,8 @@ double Leading_Number(const std::string& text) {
     }
   }
   if (!digits) return 0;
-  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+  if (withExponent && i < s.size() &&
+      (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
     std::size_t j = i + 1;
     bool expNegative = false;
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) expNegative = s[j++] == '-';
@@ -81,6 +74,25 @@ double Leading_Number(const std::string& text) {
   return negative ? -value : value;
 }
 
+}  // namespace
+
+double Leading_Number(const std::string& text) {
+  const std::string s = Without_Blanks(text);
+  if (s.size() >= 2 && s[0] == '&') {
+    const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
+    if (kind == 'H') return Radix_Digits(s, 2, 16);
+    if (kind == 'O') return Radix_Digits(s, 2, 8);
+    return 0;
+  }
+  return Decimal_At(s, 0, true);
+}
+
+double Leading_Decimal(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && Is_Blank(text[i])) ++i;
+  return Decimal_At(text, i, false);
+}
+
 std::int64_t Round_Half_Even(double value) {
   if (std::isnan(value)) return 0;
   constexpr double limit = 9.2e18;
@@ -94,5 +106,9 @@ std::int64_t Round_Half_Even(double value) {
 }
 
 std::int64_t Whole_Number(const std::string& text) { return Round_Half_Even(Leading_Number(text)); }
+
+std::int64_t Whole_Decimal(const std::string& text) {
+  return Round_Half_Even(Leading_Decimal(text));
+}
 
 }  // namespace ldv
