@@ -56,8 +56,7 @@ double Decimal_At(const std::string& s, std::size_t i, bool withExponent) {
     }
   }
   if (!digits) return 0;
-  if (withExponent && i < s.size() &&
-      (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+  if (withExponent && i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
     std::size_t j = i + 1;
     bool expNegative = false;
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) expNegative = s[j++] == '-';

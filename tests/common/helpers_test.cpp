@@ -95,12 +95,24 @@ TEST(LeadingDecimal, ReadsOnlyThePlainDecimalNumberAfterLeadingBlanks) {
     std::string text;
     double value;
   };
-  for (const Case& c : std::vector<Case>{{"12", 12},     {" \t\n 8", 8}, {"8abc", 8},
-                                         {"1 2", 1},     {" 1 2", 1},     {"- 3", 0},
-                                         {"1e1", 1},     {"2.5D3", 2.5},  {"&H8", 0},
-                                         {"&O17", 0},    {"abc", 0},      {"", 0},
-                                         {"-3", -3},     {"+4", 4},       {"7.5", 7.5},
-                                         {".5", 0.5},    {"1.2.3", 1.2},  {"99999999999", 99999999999.0}}) {
+  for (const Case& c : std::vector<Case>{{"12", 12},
+                                         {" \t\n 8", 8},
+                                         {"8abc", 8},
+                                         {"1 2", 1},
+                                         {" 1 2", 1},
+                                         {"- 3", 0},
+                                         {"1e1", 1},
+                                         {"2.5D3", 2.5},
+                                         {"&H8", 0},
+                                         {"&O17", 0},
+                                         {"abc", 0},
+                                         {"", 0},
+                                         {"-3", -3},
+                                         {"+4", 4},
+                                         {"7.5", 7.5},
+                                         {".5", 0.5},
+                                         {"1.2.3", 1.2},
+                                         {"99999999999", 99999999999.0}}) {
     EXPECT_DOUBLE_EQ(Leading_Decimal(c.text), c.value) << '"' << c.text << '"';
   }
   EXPECT_EQ(Whole_Decimal("6.5"), 6);

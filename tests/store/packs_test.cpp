@@ -1,6 +1,5 @@
 // Copying the shipped packs and counting the puzzles at start-up.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,7 +67,8 @@ TEST_F(Packs, NeverOverwritesAPackInUse) {
 TEST_F(Packs, ACopyOfAReadOnlyShippedPackIsAnOrdinaryFileOfTheUser) {
   const Bytes shipped(2 * PuzzleRecordBytes, 0x21);
   Write_Bytes(Shipped(7), shipped);
-  fs::permissions(Shipped(7), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(Shipped(7),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   for (const mode_t mask : {022, 077}) {
     SCOPED_TRACE(mask);
     fs::remove(InUse(7));
