@@ -155,7 +155,7 @@ Twips QtScreen::Height() {
   return TwipScale(screen->logicalDotsPerInch()).To_Twips(screen->availableGeometry().height());
 }
 
-// ---- Clock and random numbers ------------------------------------------------------------------
+// ---- Clock -------------------------------------------------------------------------------------
 
 std::int32_t QtClock::Time_Of_Day() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
 
@@ -163,18 +163,6 @@ std::uint64_t QtClock::High_Resolution_Ticks() {
   return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                         std::chrono::steady_clock::now().time_since_epoch())
                                         .count());
-}
-
-void QtRandom::Seed(std::uint64_t seed) {
-  // Both halves of the seed count.
-  std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
-  engine_.seed(sequence);
-}
-
-double QtRandom::Next() {
-  // 53 random bits over 2^53: strictly below 1.
-  const std::uint64_t high = engine_() >> 5, low = engine_() >> 6;
-  return static_cast<double>((high << 26) | low) * (1.0 / 9007199254740992.0);
 }
 
 // ---- Event loop --------------------------------------------------------------------------------

@@ -1,15 +1,15 @@
-// The game's surroundings on Qt: message boxes, settings, folders, screen, clock, random
-// numbers, the event loop, sounds and the browser.
+// The game's surroundings on Qt: message boxes, settings, folders, screen, clock, the event
+// loop, sounds and the browser. The random numbers are the core's own source.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "common/random_source.h"
 #include "platform/platform.h"
 
 class QSoundEffect;
@@ -72,15 +72,6 @@ class QtClock : public Clock {
   std::uint64_t High_Resolution_Ticks() override;
 };
 
-class QtRandom : public RandomSource {
- public:
-  void Seed(std::uint64_t seed) override;
-  double Next() override;
-
- private:
-  std::mt19937 engine_;
-};
-
 class QtEventLoop : public EventLoop {
  public:
   explicit QtEventLoop(const ViewHooks& view) : view_(view) {}
@@ -135,7 +126,7 @@ class QtPlatform {
   QtFolders folders;
   QtScreen screen;
   QtClock clock;
-  QtRandom random;
+  XoshiroRandom random;
   QtEventLoop events{view};
   QtSound sound;
   QtBrowser browser;

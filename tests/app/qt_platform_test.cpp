@@ -1,5 +1,5 @@
 // The Qt side of the platform: settings in INI form, boxes and their answers, sounds that
-// fail quietly, the browser started without a shell, the event loop and random numbers.
+// fail quietly, the browser started without a shell, and the event loop.
 #include "app/qt_platform.h"
 
 #include <gtest/gtest.h>
@@ -299,23 +299,6 @@ TEST(QtEventLoopHandOver, RunsPendingEventsAndReportsTheEnd) {
   loop.End_Program();
   EXPECT_TRUE(loop.Ending());
   EXPECT_TRUE(loop.Hand_Over());
-}
-
-TEST(QtRandomSource, GivesTheSameDrawsForTheSameSeedAndStaysBelowOne) {
-  QtRandom a, b;
-  a.Seed(0x1234'5678'9ABC'DEF0ull);
-  b.Seed(0x1234'5678'9ABC'DEF0ull);
-  QtRandom c;
-  c.Seed(0x1234'5678'0000'0000ull ^ 0x9ABC'DEF0ull ^ 1ull << 40);  // differs in the high half
-  int same = 0;
-  for (int i = 0; i < 1000; ++i) {
-    const double x = a.Next();
-    ASSERT_GE(x, 0.0);
-    ASSERT_LT(x, 1.0);
-    ASSERT_EQ(x, b.Next());
-    same += x == c.Next();
-  }
-  EXPECT_LT(same, 5);
 }
 
 }  // namespace

@@ -66,10 +66,8 @@ void FakeSettings::Save_Setting(const std::string& application, const std::strin
 
 void FakeRandom::Seed(std::uint64_t seed) {
   seeds.push_back(seed);
-  if (!fixed) engine.seed(seed);
+  if (!fixed) XoshiroRandom::Seed(seed);
 }
-
-double FakeRandom::Next() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }
 
 bool FakeEventLoop::Hand_Over() {
   ++handOvers;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/global.h"
+#include "common/random_source.h"
 #include "platform/platform.h"
 
 namespace ldv::test {
@@ -103,13 +104,13 @@ class FakeClock : public Clock {
   std::uint64_t High_Resolution_Ticks() override { return ticks++; }
 };
 
-class FakeRandom : public RandomSource {
+// The game's own source, with its seeds recorded.
+class FakeRandom : public XoshiroRandom {
  public:
-  std::mt19937_64 engine{1};
+  FakeRandom() { XoshiroRandom::Seed(1); }
   std::vector<std::uint64_t> seeds;
   bool fixed = false;  // when true, Seed() is recorded but ignored
   void Seed(std::uint64_t seed) override;
-  double Next() override;
 };
 
 class FakeEventLoop : public EventLoop {

@@ -13,11 +13,11 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <random>
 #include <string>
 #include <system_error>
 
 #include "board/main_window.h"
+#include "common/random_source.h"
 #include "store/pack_file.h"
 
 namespace {
@@ -91,21 +91,6 @@ class ToolClock : public Clock {
  private:
   std::optional<std::uint64_t> seed_;
   std::uint64_t ticks_ = 0;
-};
-
-class ToolRandom : public RandomSource {
- public:
-  void Seed(std::uint64_t seed) override {
-    std::seed_seq sequence{static_cast<std::uint32_t>(seed),
-                           static_cast<std::uint32_t>(seed >> 32)};
-    engine_.seed(sequence);
-  }
-  double Next() override {  // 53 random bits over 2^53: strictly below 1
-    return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
-  }
-
- private:
-  std::mt19937_64 engine_;
 };
 
 class NeverEnding : public EventLoop {
@@ -187,7 +172,7 @@ bool Make_Pack(const Options& o, int n, const std::filesystem::path& work) {
   NoScreen screen;
   // Each size gets its own run of seeds, so that the sizes do not depend on one another.
   ToolClock clock(o.seed ? std::optional<std::uint64_t>(*o.seed * 1000003u + n) : std::nullopt);
-  ToolRandom random;
+  XoshiroRandom random;
   NeverEnding events;
   NoSound sound;
   NoBrowser browser;
