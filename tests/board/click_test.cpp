@@ -220,6 +220,34 @@ TEST(ClickCell, ATreeWhoseTentIsPlacedCostsFifteenSecondsAndNoCostsNothing) {
   EXPECT_EQ(game.main.cmdUndo.enabled, undoBefore);
 }
 
+TEST(ClickCell, ATreesPenaltyIsChargedAfterTheAnswerWhileTheClockCountsTheBoxesOpenTime) {
+  Game game;
+  game.Start_Up();
+  game.fake.clock.Set(12, 0, 0);
+  game.Play(test::SixBySix);
+  game.fake.clock.Set(12, 1, 0);
+  game.main.Tick_Clock();
+  test::Clock_Runs_While_Boxes_Open(game.fake, game.main, 10);
+  std::vector<std::string> clockInBoxes;  // the clock as each box is read
+  const auto ticking = std::move(game.fake.dialogs.whileOpen);
+  game.fake.dialogs.whileOpen = [&](const test::AskedBox& box) {
+    ticking(box);
+    clockInBoxes.push_back(box.title + " " + game.main.LabelTijd.caption);
+  };
+
+  game.fake.dialogs.answers = {MsgAnswer::No};
+  game.Click(2, 1);
+  EXPECT_EQ(game.main.ElapsedSeconds, 70) << "the question's time counts, at no penalty";
+
+  game.Click(2, 1);  // its tent is not placed: 30 seconds, once the answer is read
+  EXPECT_EQ(clockInBoxes, (std::vector<std::string>{"Hint required? 01:10", "Hint required? 01:20",
+                                                    "Tent Check 01:30"}));
+  EXPECT_EQ(game.main.ElapsedSeconds, 90 + 30);
+  EXPECT_EQ(game.main.LabelTijd.caption, "01:30") << "shown at the next tick";
+  game.main.Tick_Clock();
+  EXPECT_EQ(game.main.LabelTijd.caption, "02:00");
+}
+
 TEST(ClickCell, ATreeWithoutAValidTentDirectionAnswersNothingAndCostsNothing) {
   test::BoardFixture f = Parse_Board({"1 1 1 1 1 1",    //
                                       ". T . . . . 1",  //

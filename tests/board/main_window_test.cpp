@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "fakes/fake_platform.h"
+#include "game_fixture.h"
 
 namespace ldv {
 namespace {
@@ -141,6 +142,50 @@ TEST_F(MainWindow, ExitAsksAndEndsOnlyOnYes) {
   fake.dialogs.answers = {MsgAnswer::Yes};
   main.Confirm_Exit();
   EXPECT_TRUE(fake.events.ending);
+}
+
+TEST(ConfirmExit, AnsweredNoLeavesTheGameTheClockAndTheButtonsAsTheyWere) {
+  test::Game game;
+  game.fake.settings.Set("Options", "Sound", "True");
+  game.Start_Up();
+  game.fake.clock.Set(9, 0, 0);
+  game.Play(test::SixBySix);
+  game.Click(1, 3, 2);
+  game.Click(4, 3);
+  game.main.Undo_Step();
+  game.fake.clock.Set(9, 3, 0);
+  game.main.Tick_Clock();
+  const auto buttons = [&game] {
+    std::string enabled;
+    for (const Button* b :
+         {&game.main.cmdOptions, &game.main.cmdPause, &game.main.cmdGenerate, &game.main.cmdOpen,
+          &game.main.cmdNext, &game.main.cmdRestart, &game.main.cmdSolution, &game.main.cmdUndo,
+          &game.main.cmdRedo, &game.main.cmdHint, &game.main.cmdPlayers, &game.main.cmdExit,
+          &game.main.cmdResetTime}) {
+      enabled += b->caption + (b->enabled ? "+ " : "- ");
+    }
+    return enabled;
+  };
+  const std::string board = game.Board(), pictures = game.Pictures(), before = buttons();
+  const Colour column3 = game.main.ColCnt[3].foreColour;
+  game.fake.sound.played.clear();
+  test::Clock_Runs_While_Boxes_Open(game.fake, game.main, 20);
+  game.fake.dialogs.answers = {MsgAnswer::No};
+
+  game.main.Confirm_Exit();
+  EXPECT_FALSE(game.fake.events.ending);
+  EXPECT_EQ(game.Board(), board);
+  EXPECT_EQ(game.Pictures(), pictures);
+  EXPECT_EQ(buttons(), before);
+  EXPECT_EQ(game.main.ColCnt[3].foreColour, column3);
+  EXPECT_EQ(game.main.StepCount, 2);
+  EXPECT_EQ(game.main.MaxStep, 3);
+  EXPECT_EQ(game.main.LabelStap.caption, "2");
+  EXPECT_FALSE(game.main.GameOver || game.main.Paused || !game.main.HintIdle);
+  EXPECT_TRUE(game.fake.sound.played.empty());
+  EXPECT_TRUE(game.main.Timer3.enabled) << "the clock runs on";
+  EXPECT_EQ(game.main.StartSeconds, 9 * 3600);
+  EXPECT_EQ(game.main.LabelTijd.caption, "03:20") << "and counted the time of the question";
 }
 
 TEST_F(MainWindow, ClosingEndsWithoutAQuestion) {

@@ -123,6 +123,29 @@ TEST(RestartPuzzle, AfterMovesPutsTheStartBackAndTheCounterAtZero) {
   EXPECT_EQ(game.Board(), start) << "the automatic grass is no step";
 }
 
+TEST(RestartPuzzle, PutsEveryRowAndColumnLabelBackToItsStartingColour) {
+  Game game;
+  game.Start_Up().Play(test::SixBySix);
+  game.Click(1, 0, 2);  // two tents in column 0: red
+  game.Click(2, 0, 2);
+  game.Click(1, 3, 2);  // column 3 complete: green
+  game.Click(4, 3);
+  ASSERT_EQ(game.main.ColCnt[0].foreColour, ColourRed);
+  ASSERT_EQ(game.main.ColCnt[3].foreColour, ColourGreen);
+  for (int i = 0; i < 6; ++i) {  // whatever the colours were, in every line
+    game.main.RowCnt[i].foreColour = ColourRed;
+    game.main.ColCnt[i].foreColour = ColourRed;
+  }
+  game.main.Restart_Puzzle();
+  // Only the lines whose clue is 0 start green: row 5 and columns 2 and 5.
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(game.main.RowCnt[i].foreColour, i == 5 ? ColourGreen : SystemWindowText)
+        << "row " << i;
+    EXPECT_EQ(game.main.ColCnt[i].foreColour, i == 2 || i == 5 ? ColourGreen : SystemWindowText)
+        << "column " << i;
+  }
+}
+
 TEST(RestartPuzzle, StartsTheClockAtZeroAndPlaysTheDiscardSound) {
   Game game;
   game.fake.settings.Set("Options", "Sound", "True");

@@ -96,6 +96,64 @@ TEST(UndoRedo, ALineWithItsClueOfTentsIsGreenAfterUndoEvenWithOpenCells) {
   EXPECT_EQ(game.main.ColCnt[3].foreColour, SystemWindowText);
 }
 
+TEST(UndoRedo, RecolourTheColumnAsWellAsTheRowOfTheCell) {
+  Game game;
+  game.Start_Up().Play(test::SixBySix);
+  Label& row4 = game.main.RowCnt[4];  // clue 1, open cells (4,1) and (4,3)
+  Label& col3 = game.main.ColCnt[3];  // clue 1, open cells (1,3) and (4,3)
+  game.Click(1, 3, 2);
+  game.Click(4, 3, 2);  // a second tent in column 3
+  ASSERT_EQ(col3.foreColour, ColourRed);
+  ASSERT_EQ(row4.foreColour, SystemWindowText) << "(4,1) is still open";
+  const struct {
+    const char* step;
+    void (Main::*action)();
+    Colour row, column;
+  } steps[] = {
+      {"undo: (4,3) grass", &Main::Undo_Step, SystemWindowText, ColourGreen},
+      {"redo: (4,3) a tent again", &Main::Redo_Step, ColourGreen, ColourRed},
+      {"undo again", &Main::Undo_Step, SystemWindowText, ColourGreen},
+  };
+  for (const auto& s : steps) {
+    (game.main.*s.action)();
+    EXPECT_EQ(row4.foreColour, s.row) << s.step;
+    EXPECT_EQ(col3.foreColour, s.column) << s.step;
+  }
+}
+
+TEST(UndoRedo, WhileAHintIsShownUndoStillCountsAndRedoKeepsItsSoundAndButtons) {
+  Game game;
+  game.fake.settings.Set("Options", "Sound", "True");
+  game.Start_Up().Play(test::SixBySix);
+  game.Click(1, 3, 2);  // column 3: one tent, (4,3) open
+  game.main.HintIdle = false;
+  game.main.Set_Buttons();
+  game.fake.sound.played.clear();
+
+  game.main.Undo_Step();  // silent
+  EXPECT_EQ(game.main.StepCount, 1);
+  EXPECT_EQ(game.main.LabelStap.caption, "1");
+  EXPECT_EQ(game.main.Grid[game.Index(1, 3)].picture, 1);
+  game.main.Undo_Step();
+  EXPECT_EQ(game.main.LabelStap.caption, "0");
+  EXPECT_TRUE(game.fake.sound.played.empty());
+  EXPECT_FALSE(game.main.cmdRedo.enabled) << "silent: the buttons are left as they were";
+
+  game.main.Redo_Step();  // Redo has no silent mode
+  EXPECT_EQ(game.main.StepCount, 1);
+  EXPECT_EQ(game.main.LabelStap.caption, "1");
+  EXPECT_EQ(game.fake.sound.played, std::vector<std::int32_t>{6});
+  EXPECT_TRUE(game.main.cmdRedo.enabled) << "refreshed";
+  EXPECT_TRUE(game.main.cmdUndo.enabled);
+  game.main.Redo_Step();
+  EXPECT_EQ(game.main.LabelStap.caption, "2");
+  EXPECT_EQ(game.main.ColCnt[3].foreColour, ColourGreen);
+  EXPECT_EQ(game.fake.sound.played, (std::vector<std::int32_t>{6, 6}));
+  EXPECT_FALSE(game.main.cmdRedo.enabled) << "refreshed at the end of the history";
+  EXPECT_FALSE(game.main.cmdHint.enabled) << "refreshed with the hint still shown";
+  EXPECT_FALSE(game.main.cmdPause.enabled);
+}
+
 TEST(UndoStep, WhileAHintIsShownPlaysNoSoundAndLeavesTheButtons) {
   Game game;
   game.fake.settings.Set("Options", "Sound", "True");

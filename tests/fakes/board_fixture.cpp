@@ -5,6 +5,7 @@
 
 #include "board/cells.h"
 #include "board/main_window.h"
+#include "fake_platform.h"
 
 namespace ldv::test {
 
@@ -116,6 +117,13 @@ void Install(Main& main, const BoardFixture& f) {
     main.ColCnt[i].caption = std::to_string(f.colClues[i]);
   }
   main.G.PuzzleRec = Record_Of(f);
+}
+
+void Clock_Runs_While_Boxes_Open(FakePlatform& fake, Main& main, int seconds) {
+  fake.dialogs.whileOpen = [&fake, &main, seconds](const AskedBox&) {
+    fake.clock.seconds = (fake.clock.seconds + seconds) % 86400;
+    if (main.Timer3.enabled) main.Tick_Clock();
+  };
 }
 
 }  // namespace ldv::test

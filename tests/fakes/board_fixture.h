@@ -18,6 +18,8 @@ class Main;
 
 namespace ldv::test {
 
+struct FakePlatform;
+
 struct BoardFixture {
   int n = 0;
   std::vector<std::int16_t> cells;    // codes 0 open, 1 grass, 2 tent, 3 tree
@@ -40,5 +42,9 @@ PuzzleRecord Record_Of(const BoardFixture& solution, int level = 0);
 // Lays out the window for the fixture's size and puts the fixture on it: the cells, the tent
 // directions, the clues in the count labels and the record in PuzzleRec, ready for Restart_Puzzle.
 void Install(Main& main, const BoardFixture& fixture);
+
+// Lets the given seconds of the day pass while each message box is open, and the game clock
+// tick meanwhile as its timer does when it runs: the boxes are modal, the timers are not.
+void Clock_Runs_While_Boxes_Open(FakePlatform& fake, Main& main, int seconds);
 
 }  // namespace ldv::test

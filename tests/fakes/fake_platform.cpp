@@ -27,6 +27,10 @@ TempDir::~TempDir() {
 MsgAnswer FakeDialogs::Message_Box(const std::string& text, const std::string& title, MsgIcon icon,
                                    MsgButtons buttons) {
   boxes.push_back({text, title, icon, buttons});
+  if (whileOpen) {
+    const AskedBox open = boxes.back();  // the hook may open further boxes
+    whileOpen(open);
+  }
   if (!answers.empty()) {
     const MsgAnswer a = answers.front();
     answers.pop_front();

@@ -47,6 +47,9 @@ class FakeDialogs : public Dialogs {
   std::vector<AskedBox> boxes;
   std::vector<AskedInput> asked;
   int beeps = 0;
+  // Runs while each message box is open, before its answer is given: what the timers and the
+  // clock do while the player reads the box.
+  std::function<void(const AskedBox&)> whileOpen;
   std::function<void(FormNamen&)> onShowPlayers;  // what the player does in the dialog
   int playersShown = 0;
 

@@ -156,6 +156,19 @@ TEST_F(SolveTimes, StoresOnlyWhatBeatsTheStoredTimesAndAnnouncesEachInOrder) {
   }
 }
 
+TEST_F(SolveTimes, TheTimeStoredIsTheClocksAtTheSolvingClickWithoutTheTimeTheBoxesAreOpen) {
+  Load(Record(0, 0, 0));
+  test::Clock_Runs_While_Boxes_Open(fp, main, 40);  // each box is read for 40 seconds
+  Solve_In(2 * 60 + 5);
+  ASSERT_EQ(Box_Titles(), (Titles{"Puzzle Solved!!!", "New Best Time!!!"}));
+  EXPECT_EQ(fp.dialogs.boxes[0].text, "Congratulations! Your time is 02:05");
+  EXPECT_EQ(Read_Times(Personal(1)), (Times{Time_Of(2, LevelSize6, 2, 5)}));
+  EXPECT_EQ(Read_Pack(Pack(6))[1], Record(2, 5, 1));
+  EXPECT_EQ(main.StatusBar1[6].text, "Your Time: 02:05");
+  EXPECT_EQ(main.LabelTijd.caption, "02:05") << "the clock stopped before the first box";
+  EXPECT_EQ(main.ElapsedSeconds, 125);
+}
+
 TEST_F(SolveTimes, AHundredMinutesAndMoreShowOnlyTheirLastTwoDigits) {
   Load(Record(0, 0, 0));
   Solve_In(123 * 60 + 4);
