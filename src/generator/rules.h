@@ -135,6 +135,31 @@ std::optional<Packing> Packing_Line(const RuleBoard& board, LineKind kind);
 
 // ---- What the rules of level 2 find ------------------------------------------------------------
 
+// An open cell between two trees of a line, with the tree before it (left, or above) and the
+// tree after it (right, or below).
+struct TreeGap {
+  int gap;
+  int before;
+  int after;
+};
+
+// What a line of forced trees finds: the trees of the line that can only put their tents beside
+// themselves in the line, in line order, and the line's other open cells, which must be grass.
+struct ForcedTrees {
+  Line line;
+  std::vector<int> trees;
+  std::vector<int> grass;
+};
+
+// The first free tree whose only two open neighbours stand at a right angle and whose cell
+// diagonally between them is still open, with that diagonal cell.
+std::optional<TreeField> Corner_Diagonal(const RuleBoard& board);
+// The first open cell between two trees of a row (or column) that neither tree can spare.
+std::optional<TreeGap> Tree_Gap(const RuleBoard& board, LineKind kind);
+// The first row (or column) whose tents and forced trees account for its clue while it still
+// has another open cell.
+std::optional<ForcedTrees> Forced_Trees(const RuleBoard& board, LineKind kind);
+
 // ---- What the rules of level 3 find ------------------------------------------------------------
 
 // ---- What the slack and tree-pair rules of level 4 find ---------------------------------------

@@ -1,13 +1,139 @@
-// The rules of level 2.
+// The rules of level 2: the corner cell of a tree with two open sides at a right angle, the gap
+// between two trees that neither can spare, and lines whose clue forced trees already fill.
+#include <array>
+
 #include "generator/rules.h"
 
 namespace ldv {
 
-// Not built yet: these rules find nothing, so the round goes on with the next rule.
-void Rate_Corner_Diagonal(Rating&) {}
-void Rate_Tree_Gap_Row(Rating&) {}
-void Rate_Tree_Gap_Column(Rating&) {}
-void Rate_Forced_Trees_Row(Rating&) {}
-void Rate_Forced_Trees_Column(Rating&) {}
+namespace {
+
+// The steps to a tree's orthogonal neighbours in rows and columns, in the order RuleBoard's
+// Orthogonal gives them: up, right, down, left.
+constexpr std::array<std::array<int, 2>, 4> SideStep{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
+
+// True for a cell that could still hold a tent, or holds one.
+bool May_Hold_Tent(const RuleBoard& board, int k) { return board.Is(k, Open) || board.Is(k, Tent); }
+
+}  // namespace
+
+// A tree with no tent yet and only two open sides, at a right angle to each other, puts its
+// tent on one of them. The cell diagonal to the tree touches both, so whichever it is, a tent
+// there would touch it: that cell is grass. A tree whose diagonal cell is already decided
+// teaches nothing new, and the search goes on with the next tree.
+std::optional<TreeField> Corner_Diagonal(const RuleBoard& board) {
+  for (int k = 0; k < board.Cell_Count(); ++k) {
+    if (!board.Is(k, Tree)) continue;
+    const std::array<int, 4> sides = board.Orthogonal(k);
+    int open = 0, tents = 0, first = -1, second = -1;
+    for (int side = 0; side < 4; ++side) {
+      if (board.Is(sides[side], Open)) {
+        ++open;
+        (first < 0 ? first : second) = side;
+      } else if (board.Is(sides[side], Tent)) {
+        ++tents;
+      }
+    }
+    if (open != 2 || tents != 0 || second - first == 2) continue;
+    const int diagonal = board.Cell_At(k, SideStep[first][0] + SideStep[second][0],
+                                       SideStep[first][1] + SideStep[second][1]);
+    if (board.Is(diagonal, Open)) return TreeField{k, diagonal};
+  }
+  return std::nullopt;
+}
+
+// An open cell between two trees of a line: a tent there would touch, at a corner, the cells
+// across the line beside both trees, so each tree could then only use the gap itself or the
+// cell beyond it on its far side. When neither far cell can take a tent and neither tree has a
+// tent across the line already, only one tree could own the gap and the other would be left
+// with nothing: the gap is grass. A far cell off the board takes no tent. Rows are searched
+// top down, each left to right; columns left to right, each top down.
+std::optional<TreeGap> Tree_Gap(const RuleBoard& board, LineKind kind) {
+  const auto tentAcross = [&](Line line, int tree) {
+    return board.Is(board.Across_Before(line, tree), Tent) ||
+           board.Is(board.Across_After(line, tree), Tent);
+  };
+  for (int i = 0; i < board.N(); ++i) {
+    const Line line{kind, i};
+    for (int p = 1; p < board.N() - 1; ++p) {
+      const int gap = board.Line_Cell(line, p);
+      const int before = board.Line_Cell(line, p - 1), after = board.Line_Cell(line, p + 1);
+      if (!board.Is(gap, Open) || !board.Is(before, Tree) || !board.Is(after, Tree)) continue;
+      if (May_Hold_Tent(board, board.Line_Cell(line, p - 2)) || tentAcross(line, before)) continue;
+      if (May_Hold_Tent(board, board.Line_Cell(line, p + 2)) || tentAcross(line, after)) continue;
+      return TreeGap{gap, before, after};
+    }
+  }
+  return std::nullopt;
+}
+
+// A tree whose two sides along a line are open, while the cells across the line beside it can
+// take no tent, puts its tent into the line on one of those two sides. Such a forced tree owns
+// no tent yet, so each adds one tent of its own to the line. When the line's tents and its
+// forced trees already come to its clue, every open cell of the line that is not beside a
+// forced tree is grass. Two forced trees two cells apart share the cell between them, and each
+// still counts one tent. A tree at either end of the line is never forced this way.
+std::optional<ForcedTrees> Forced_Trees(const RuleBoard& board, LineKind kind) {
+  const int n = board.N();
+  std::array<bool, MaxSize> marked{};
+  std::array<int, MaxSize> forced{};
+  const auto takesNoTent = [&](int k) { return !May_Hold_Tent(board, k); };
+  for (int i = 0; i < n; ++i) {
+    const Line line{kind, i};
+    const int clue = board.Clue(line);
+    for (int p = 0; p < n; ++p)
+      marked[static_cast<std::size_t>(p)] = board.Is(board.Line_Cell(line, p), Open);
+    int tents = 0, trees = 0;
+    for (int p = 0; p < n; ++p) {
+      const int k = board.Line_Cell(line, p);
+      if (board.Is(k, Tent)) {
+        ++tents;
+        continue;
+      }
+      if (!board.Is(k, Tree)) continue;
+      if (!board.Is(board.Line_Cell(line, p - 1), Open) ||
+          !board.Is(board.Line_Cell(line, p + 1), Open))
+        continue;
+      if (!takesNoTent(board.Across_Before(line, k)) || !takesNoTent(board.Across_After(line, k)))
+        continue;
+      forced[static_cast<std::size_t>(trees++)] = k;
+      marked[static_cast<std::size_t>(p - 1)] = false;
+      marked[static_cast<std::size_t>(p + 1)] = false;
+    }
+    if (tents >= clue || tents + trees != clue) continue;
+
+    ForcedTrees found{line, {}, {}};
+    for (int p = 0; p < n; ++p)
+      if (marked[static_cast<std::size_t>(p)]) found.grass.push_back(board.Line_Cell(line, p));
+    if (found.grass.empty()) continue;
+    found.trees.assign(forced.begin(), forced.begin() + trees);
+    return found;
+  }
+  return std::nullopt;
+}
+
+// ---- The rater's steps ------------------------------------------------------------------------
+
+void Rate_Corner_Diagonal(Rating& rating) {
+  if (const auto corner = Corner_Diagonal(rating.board)) rating.Make_Grass(corner->field);
+}
+
+void Rate_Tree_Gap_Row(Rating& rating) {
+  if (const auto gap = Tree_Gap(rating.board, LineKind::Row)) rating.Make_Grass(gap->gap);
+}
+
+void Rate_Tree_Gap_Column(Rating& rating) {
+  if (const auto gap = Tree_Gap(rating.board, LineKind::Column)) rating.Make_Grass(gap->gap);
+}
+
+void Rate_Forced_Trees_Row(Rating& rating) {
+  if (const auto line = Forced_Trees(rating.board, LineKind::Row))
+    for (int k : line->grass) rating.Make_Grass(k);
+}
+
+void Rate_Forced_Trees_Column(Rating& rating) {
+  if (const auto line = Forced_Trees(rating.board, LineKind::Column))
+    for (int k : line->grass) rating.Make_Grass(k);
+}
 
 }  // namespace ldv
