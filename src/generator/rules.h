@@ -166,6 +166,24 @@ std::optional<ForcedTrees> Forced_Trees(const RuleBoard& board, LineKind kind);
 
 // ---- What the cluster rule finds --------------------------------------------------------------
 
+// What a cluster of trees and tents settles: tents on all its candidates, or grass on them.
+enum class ClusterVerdict { AllTents, AllGrass };
+
+// The conclusion of the first cluster that concludes: the verdict and the open cells it
+// settles, in index order.
+struct ClusterConclusion {
+  ClusterVerdict verdict;
+  std::vector<int> cells;
+};
+
+// Trees and tents linked through tree-tent adjacency form clusters, taken in the order of their
+// lowest-index member. A member tree beside a member tent can still have its tent only on the
+// open cell straight behind it, seen from that tent: that cell is a candidate of the cluster.
+// An open cluster (more trees than tents) whose candidates number its missing tents has a tent
+// on each; a closed cluster (as many trees as tents) claims no more cells, so its candidates
+// that touch no tree outside it are grass. Gives the first cluster that concludes, if any.
+std::optional<ClusterConclusion> Tent_Tree_Cluster(const RuleBoard& board);
+
 // ---- What the wing finds ----------------------------------------------------------------------
 
 // ---- What the rules of level 5 find ------------------------------------------------------------
