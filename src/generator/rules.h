@@ -162,6 +162,72 @@ std::optional<ForcedTrees> Forced_Trees(const RuleBoard& board, LineKind kind);
 
 // ---- What the rules of level 3 find ------------------------------------------------------------
 
+// An open cell that must be grass, with the two trees whose placements prove it.
+struct FieldOfTwoTrees {
+  int field;
+  int treeA;
+  int treeB;
+};
+
+// The first open cell, rows top down and each row left to right, with two trees at a right
+// angle neither of which could take its tent elsewhere if the other took the cell; the trees
+// in the order of the pair: up then right, right then down, down then left, left then up.
+std::optional<FieldOfTwoTrees> Corner_Pair_Grass(const RuleBoard& board);
+
+// The first open cell between two trees of a row (or column) that misses one tent, where no
+// tent stands on either tree's far side or across the line beside either tree; the trees in
+// line order.
+std::optional<FieldOfTwoTrees> Last_Tent_Line(const RuleBoard& board, LineKind kind);
+
+// How the placements of two free trees around the open cell they share work out, by which of
+// their other cells are open. An in-line pair stands on opposite sides of the cell; a corner
+// pair at a right angle, with S the second cell both trees touch. T and U name the two trees
+// of a corner case in either order: "far" is a tree's cell away from the shared field, "back"
+// its cell away from S, and "corner" one of its diagonal neighbours.
+enum class SharedFieldCase {
+  InLineTent,      // the tree with the open far cell has no other: its tent is there
+  InLineCorner,    // it has one open side cell too: the corner between far and side is grass
+  FarWithBack,     // S closed, T only far, U only back: T's tent on its far cell
+  BackWithBack,    // S closed, both only back: both tents on the back cells
+  BackWithBoth,    // S closed, T only back, U far and back: U's far-back corner is grass
+  LoneWithFar,     // S open, T nothing else, U far: tents on the field and on U's far cell
+  LoneWithBack,    // S open, T nothing else, U back: tents on S and on U's back cell
+  LoneWithBoth,    // S open, T nothing else, U far and back: U's three corners are grass
+  FarBesideBack,   // S open, T far, U back: T's far-S corner and U's back-field corner grass
+  FarBesideFar,    // S open, both far: S is grass
+  BackBesideBack,  // S open, both back: the field is grass
+};
+
+// One open cell with exactly two free tree neighbours, and its case. The cells are what the
+// case concludes, tents or grass, NoCell where unused: for the tents and for the two corners
+// across S, the first tree's before the second tree's; for LoneWithBoth U's corners between
+// far and S, between far and back, and between back and the field; for BackWithBoth the one
+// corner the hint shows, which the rater does not conclude.
+struct SharedField {
+  int field;
+  int firstTree;  // the tree with the smaller index
+  int secondTree;
+  int shared;  // S of a corner pair, NoCell for an in-line pair
+  SharedFieldCase kind;
+  bool tents;
+  std::array<int, 3> cells;
+};
+
+// The case of the open cell k, when it has exactly two tree neighbours, both free, and their
+// placements fall under one of the cases.
+std::optional<SharedField> Shared_Field_At(const RuleBoard& board, int k);
+
+// Which form of the shared-field rule judges a case. The hint also shows the corner of
+// BackWithBoth, which the rater leaves alone.
+enum class SharedFieldForm { Rater, Hint };
+
+// True when the form concludes something from the case on the board: a tent, or grass on at
+// least one of its cells that is still open.
+bool Shared_Field_Concludes(const RuleBoard& board, const SharedField& found, SharedFieldForm form);
+
+// The first open cell in index order whose case the form concludes something from.
+std::optional<SharedField> Shared_Field_Pair(const RuleBoard& board, SharedFieldForm form);
+
 // ---- What the slack and tree-pair rules of level 4 find ---------------------------------------
 
 // ---- What the cluster rule finds --------------------------------------------------------------
