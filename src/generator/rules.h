@@ -100,6 +100,16 @@ class RuleBoard {
 // The capacity of a run of L open cells: the most tents it holds without two touching.
 constexpr int Run_Capacity(int length) { return (length + 1) / 2; }
 
+// The runs of open cells of one line, by position in the line: the 1st, 3rd, 5th ... cell of
+// every odd run (the only cells where a full odd run can hold its tents), every cell of an even
+// run, and the capacity of all the runs together.
+struct LineRuns {
+  std::array<bool, MaxSize> oddMark{};
+  std::array<bool, MaxSize> evenMark{};
+  int capacity = 0;
+};
+LineRuns Walk_Runs(const RuleBoard& board, Line line);
+
 // ---- What the rules of level 1 find ------------------------------------------------------------
 
 // A tree and the one cell a rule concludes something about.
@@ -229,6 +239,42 @@ bool Shared_Field_Concludes(const RuleBoard& board, const SharedField& found, Sh
 std::optional<SharedField> Shared_Field_Pair(const RuleBoard& board, SharedFieldForm form);
 
 // ---- What the slack and tree-pair rules of level 4 find ---------------------------------------
+
+// Two marked cells two apart on a line whose runs hold one tent more than it misses, and an open
+// cell across the line beside the cell between them: a tent of the pair touches it in every
+// placement, so it is grass.
+struct SlackGrass {
+  int grass;
+  int first, second;  // the marked cells of the pair
+};
+
+// What a line with one tent of slack settles: pair by pair along the line, for each pair first
+// the open cell before the line (above a row, left of a column), then the one after it.
+struct Slack {
+  Line line;
+  std::vector<SlackGrass> cells;
+};
+
+// The first row (or column) that misses a tent, whose runs can hold exactly one tent more than
+// it misses, and where a pair of marks has an open cell beside it.
+std::optional<Slack> Slack_One_Line(const RuleBoard& board, LineKind kind);
+
+// Two trees side by side in a line (one above the other for a column), boxed in along the line
+// by grass or the edge, with the four cells across the line from them open; and what that
+// settles. The scan state tells which: 0 when the cells two lines away are grass, 6 when one
+// flank leaves the only tent that keeps the puzzle to one solution, 7 when the two tents of one
+// placement do.
+struct TreePair {
+  Line line;  // the line of the two trees
+  int firstTree, secondTree;
+  int state;
+  std::vector<int> grass;  // state 0, in the order the rule looks at them
+  std::vector<int> tents;  // states 6 and 7
+};
+
+// The first boxed tree pair, rows 1 to N - 2 top down (columns 1 to N - 2 left to right), that
+// settles something.
+std::optional<TreePair> Tree_Pair_Line(const RuleBoard& board, LineKind kind);
 
 // ---- What the cluster rule finds --------------------------------------------------------------
 

@@ -80,48 +80,55 @@ std::vector<int> Complete_Line(const RuleBoard& board, LineKind kind) {
   return open;
 }
 
+// A run ends at a cell that is not open, or at the end of the line. A full odd run has only one
+// way to hold its tents: on its 1st, 3rd, 5th ... cell, which is the same counted from either
+// end.
+LineRuns Walk_Runs(const RuleBoard& board, Line line) {
+  LineRuns runs;
+  const int n = board.N();
+  int length = 0;
+  const auto endRun = [&](int end) {  // the run covers positions end - length to end - 1
+    if (length % 2 == 1) {
+      for (int p = end - 1; p >= end - length; p -= 2)
+        runs.oddMark[static_cast<std::size_t>(p)] = true;
+    } else {
+      for (int p = end - length; p < end; ++p) runs.evenMark[static_cast<std::size_t>(p)] = true;
+    }
+    runs.capacity += Run_Capacity(length);
+    length = 0;
+  };
+  for (int p = 0; p < n; ++p) {
+    if (board.Is(board.Line_Cell(line, p), Open))
+      ++length;
+    else
+      endRun(p);
+  }
+  if (length > 0) endRun(n);
+  return runs;
+}
+
 // When a line misses exactly as many tents as its runs of open cells can hold, every run is
 // filled to the brim. An odd run can only be filled one way: tents on its 1st, 3rd, 5th ...
 // cell. An even run puts one tent into each pair of its cells, which is enough to know that
 // the cells across the line from it are grass; that is settled once no odd run is left.
 std::optional<Packing> Packing_Line(const RuleBoard& board, LineKind kind) {
   const int n = board.N();
-  std::vector<bool> tentMark(static_cast<std::size_t>(n)), evenMark(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
     const Line line = Line{kind, i};
     const int tents = board.Tents_Of(line);
     const int clue = board.Clue(line);
     if (clue <= tents) continue;
-
-    tentMark.assign(tentMark.size(), false);
-    evenMark.assign(evenMark.size(), false);
-    int length = 0, capacity = 0;
-    const auto endRun = [&](int end) {  // the run covers positions end - length to end - 1
-      if (length % 2 == 1) {
-        for (int p = end - 1; p >= end - length; p -= 2)
-          tentMark[static_cast<std::size_t>(p)] = true;
-      } else {
-        for (int p = end - length; p < end; ++p) evenMark[static_cast<std::size_t>(p)] = true;
-      }
-      capacity += Run_Capacity(length);
-      length = 0;
-    };
-    for (int p = 0; p < n; ++p) {
-      if (board.Is(board.Line_Cell(line, p), Open))
-        ++length;
-      else
-        endRun(p);
-    }
-    if (length > 0) endRun(n);
-    if (clue - tents != capacity) continue;
+    const LineRuns runs = Walk_Runs(board, line);
+    if (clue - tents != runs.capacity) continue;
 
     Packing packing{line, {}, {}, {}};
     for (int p = 0; p < n; ++p)
-      if (tentMark[static_cast<std::size_t>(p)]) packing.tents.push_back(board.Line_Cell(line, p));
+      if (runs.oddMark[static_cast<std::size_t>(p)])
+        packing.tents.push_back(board.Line_Cell(line, p));
     if (!packing.tents.empty()) return packing;
 
     for (int p = 0; p < n; ++p) {
-      if (!evenMark[static_cast<std::size_t>(p)]) continue;
+      if (!runs.evenMark[static_cast<std::size_t>(p)]) continue;
       const int k = board.Line_Cell(line, p);
       for (int across : {board.Across_Before(line, k), board.Across_After(line, k)})
         if (board.Is(across, Open)) packing.grass.push_back(across);

@@ -69,13 +69,16 @@ TEST(RatePuzzle, TwentyRoundsOnATenByTenBoardScoreOnePointZeroZeroZeroZeroZeroZe
   EXPECT_NE(rater.main.Difficulty, 1.0f);
 }
 
-// Two trees side by side with their tents above one and below the other: the mirror image
-// fits the same clues, so no rule can decide.
-const std::vector<std::string> TwoWays = {"0 0 1 1 0 0",    //
+// Two trees apart in one row, the tent of one above it and of the other below it: the other
+// way round fills the same rows and columns, so the puzzle has two solutions. Each tree has a
+// free cell on either side of the row, and nothing links the two, so no rule can decide. (Two
+// trees side by side would not do: their pair decides by taking the puzzle to have one
+// solution.)
+const std::vector<std::string> TwoWays = {"0 1 0 0 1 0",    //
                                           "g g g g g g 0",  //
-                                          "g g ^ g g g 1",  //
-                                          "g g T T g g 0",  //
-                                          "g g g ^ g g 1",  //
+                                          "g ^ g g g g 1",  //
+                                          "g T g g T g 0",  //
+                                          "g g g g ^ g 1",  //
                                           "g g g g g g 0",  //
                                           "g g g g g g 0"};
 
@@ -86,9 +89,9 @@ TEST(RatePuzzle, GettingStuckAddsTwoAndGivesMinusOneWithTheBoardAsFarAsItGot) {
   EXPECT_EQ(rater.main.Difficulty, static_cast<float>(1.0 / 12.0) + 2.0f);
   EXPECT_EQ(rater.Board(),
             "gggggg\n"
-            "gg..gg\n"
-            "ggTTgg\n"
-            "gg..gg\n"
+            "g.gg.g\n"
+            "gTggTg\n"
+            "g.gg.g\n"
             "gggggg\n"
             "gggggg\n");
 }

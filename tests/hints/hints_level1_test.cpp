@@ -225,14 +225,14 @@ TEST(SimpleHints, ReadTheCluesFromTheCountLabels) {
 
 TEST(SimpleHints, GoOnWithTheNextLevelWhenNoRuleOfLevelOneApplies) {
   HintTable t;
-  // Each tree may put its tent above or below; the rows' even runs have nothing open beside
-  // them but trees and grass.
+  // Each tree may put its tent above or below, the one up where the other goes down: the
+  // puzzle has two solutions, and no rule of any level decides between them.
   t.Play(Lines(R"(
-    001100
+    010010
     gggggg 0
-    gg..gg 1
-    ggTTgg 0
-    gg..gg 1
+    g.gg.g 1
+    gTggTg 0
+    g.gg.g 1
     gggggg 0
     gggggg 0)"));
   t.main.Give_Hint();
