@@ -9,11 +9,14 @@
 // turned down although it may have one solution. That is deliberate: the answers decide which
 // puzzles the game accepts, so they stay exactly as they are.
 //
-// The work board (SolutionGrid) is kept up to date as tents go on and come off, with the
-// tents per line and the number of overfull lines alongside, so a search step costs a handful
-// of operations instead of a rebuild of the whole board. Steps, hand-overs and the boards left
+// The search does not rebuild the work board at every step. It keeps, per cell, how many
+// reasons there are not to put a tent there: not open on the base board, a tent on it, a tent
+// on one of the eight cells around it. A cell is open on the work board exactly when it has
+// none, so putting a tent on or taking it off is nine additions, and the tents per line and
+// the number of overfull lines are kept alongside. The cells sit on a board with a border of
+// one cell all round, so the eight cells around a tent are always at the same distances.
+// SolutionGrid receives the work board at the end. Steps, hand-overs and the boards left
 // behind are the same as for a rebuild at every step.
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -25,64 +28,61 @@ namespace ldv {
 
 namespace {
 
-// Where a tree can have its tent: the cell and its line, per direction 1 up to 4 left.
+constexpr int Side = MaxSize + 2;
+
+// Where a tree can put its tent: the cell on the bordered board and its line.
 struct TentPlace {
-  std::int16_t cell;  // -1 off the board
-  std::int16_t row, col;
+  std::int16_t cell;
+  std::int8_t row, col;
 };
 
-// A tent on the work board with the cells its placement turned from open to grass, so that
-// taking it back restores the board exactly.
-struct PlacedTent {
-  std::int16_t tree;
-  TentPlace place;
-  std::int16_t grassCount;
-  std::array<std::int16_t, 8> grassed;
+// A tree of the search: its row, the places of its tent that lie on the board (in the order
+// up, right, down, left), how many of them it has tried, and whether its tent stands on the
+// last one tried.
+struct TreeSlot {
+  int row;
+  int places;
+  int tried;
+  bool placed;
+  std::array<TentPlace, 4> place;
 };
 
-// The tents of one search on the work board and their tallies per line. At most one tent per
-// tree, and a board has no more trees than cells.
+// The work board of one search as counts of what keeps a tent off each cell, with the tents
+// per line and their excess over the clues.
 class WorkBoard {
  public:
-  WorkBoard(int n, std::int16_t* board, const std::array<std::int64_t, MaxSize>& rowClue,
+  WorkBoard(int n, const std::array<std::int64_t, MaxSize>& rowClue,
             const std::array<std::int64_t, MaxSize>& colClue)
-      : n_(n), board_(board), rowClue_(rowClue), colClue_(colClue) {
+      : n_(n), width_(n + 2), rowClue_(rowClue), colClue_(colClue) {
     for (int i = 0; i < n; ++i) {
       rowTents_[i] = colTents_[i] = 0;
       overLines_ += (0 > rowClue[i]) + (0 > colClue[i]);
     }
   }
 
-  bool Is_Open(int cell) const { return board_[cell] == Open; }
+  // The cell of row r, column c on the bordered board.
+  int Cell(int r, int c) const { return (r + 1) * width_ + c + 1; }
 
-  // The tent of a tree, grassing every open cell around it.
-  void Place(int tree, const TentPlace& place) {
-    PlacedTent& placed = placed_[count_++];
-    placed.tree = static_cast<std::int16_t>(tree);
-    placed.place = place;
-    placed.grassCount = 0;
-    board_[place.cell] = Tent;
-    const int top = place.row > 0 ? -1 : 0, bottom = place.row < n_ - 1 ? 1 : 0;
-    const int left = place.col > 0 ? -1 : 0, right = place.col < n_ - 1 ? 1 : 0;
-    for (int dr = top; dr <= bottom; ++dr) {
-      for (int dc = left; dc <= right; ++dc) {
-        const int k = place.cell + dr * n_ + dc;
-        if (board_[k] != Open) continue;  // the tent itself is no longer open
-        board_[k] = Grass;
-        placed.grassed[placed.grassCount++] = static_cast<std::int16_t>(k);
-      }
-    }
-    Count(place, +1);
+  // Starts from the base board: only its open cells can take a tent; the border never can.
+  void Fill(const std::int16_t* base) {
+    blocked_.fill(1);
+    for (int r = 0; r < n_; ++r)
+      for (int c = 0; c < n_; ++c) blocked_[Cell(r, c)] = base[r * n_ + c] == Open ? 0 : 1;
   }
 
-  // Takes back the tents of the trees from the given one down, the last placed first.
-  void Take_Back_From(int tree) {
-    while (count_ > 0 && placed_[count_ - 1].tree <= tree) {
-      const PlacedTent& placed = placed_[--count_];
-      for (int g = 0; g < placed.grassCount; ++g) board_[placed.grassed[g]] = Open;
-      board_[placed.place.cell] = Open;
-      Count(placed.place, -1);
-    }
+  bool Is_Open(int cell) const { return blocked_[cell] == 0; }
+
+  // A tent on the cell: it and the eight cells around it are closed to other tents. A line
+  // becomes overfull when its tents pass its clue and stops being so when they fall back to it.
+  void Place(const TentPlace& place) {
+    Add_Around(place.cell, +1);
+    overLines_ += (rowTents_[place.row]++ == rowClue_[place.row]) +
+                  (colTents_[place.col]++ == colClue_[place.col]);
+  }
+  void Take_Back(const TentPlace& place) {
+    Add_Around(place.cell, -1);
+    overLines_ -= (--rowTents_[place.row] == rowClue_[place.row]) +
+                  (--colTents_[place.col] == colClue_[place.col]);
   }
 
   // The tents so far fit the clues as far as a tree in the given row can tell: the row two
@@ -92,23 +92,40 @@ class WorkBoard {
     return overLines_ == 0;
   }
 
- private:
-  void Count(const TentPlace& place, int step) {
-    const int r = place.row, c = place.col;
-    overLines_ -= (rowTents_[r] > rowClue_[r]) + (colTents_[c] > colClue_[c]);
-    rowTents_[r] += step;
-    colTents_[c] += step;
-    overLines_ += (rowTents_[r] > rowClue_[r]) + (colTents_[c] > colClue_[c]);
+  // The work board as a rebuild would have it: the base board, the tents of the trees that
+  // have one, and grass on the open cells around them.
+  void Copy_To(const std::int16_t* base, const TreeSlot* tree, int trees,
+               std::int16_t* board) const {
+    for (int r = 0; r < n_; ++r) {
+      for (int c = 0; c < n_; ++c) {
+        const int k = r * n_ + c;
+        board[k] = base[k] == Open && blocked_[Cell(r, c)] > 0 ? Grass : base[k];
+      }
+    }
+    for (int t = 0; t < trees; ++t) {
+      if (!tree[t].placed) continue;
+      const TentPlace& place = tree[t].place[tree[t].tried - 1];
+      board[place.row * n_ + place.col] = Tent;
+    }
   }
 
-  int n_;
-  std::int16_t* board_;
+ private:
+  // The cell and the eight around it, three cells in each of three rows.
+  void Add_Around(int cell, std::int16_t step) {
+    for (std::int16_t* row :
+         {&blocked_[cell - width_ - 1], &blocked_[cell - 1], &blocked_[cell + width_ - 1]}) {
+      row[0] = static_cast<std::int16_t>(row[0] + step);
+      row[1] = static_cast<std::int16_t>(row[1] + step);
+      row[2] = static_cast<std::int16_t>(row[2] + step);
+    }
+  }
+
+  int n_, width_;
   const std::array<std::int64_t, MaxSize>& rowClue_;
   const std::array<std::int64_t, MaxSize>& colClue_;
   std::array<std::int64_t, MaxSize> rowTents_, colTents_;
   int overLines_ = 0;
-  int count_ = 0;
-  std::array<PlacedTent, MaxCells> placed_;
+  std::array<std::int16_t, Side * Side> blocked_;
 };
 
 }  // namespace
@@ -130,29 +147,28 @@ bool Main::CheckUniqueSolution() {
   }
 
   // The base board: trees, grass where no tree can have its tent, open elsewhere. Per tree,
-  // in index order, its row and the places of its tent up, right, down and left.
+  // in index order, its row and the places of its tent.
   std::int16_t* base = CellState.data();
-  struct TreeSlot {
-    int row;
-    int dir;  // 0 no tent yet, 1 up, 2 right, 3 down, 4 left
-    std::array<TentPlace, 5> tent;
-  };
+  WorkBoard work(n, rowClue, colClue);
   std::array<TreeSlot, MaxCells> tree;
   int trees = 0;
-  const auto at = [](int cell, int row, int col) {
-    return TentPlace{static_cast<std::int16_t>(cell), static_cast<std::int16_t>(row),
-                     static_cast<std::int16_t>(col)};
-  };
   for (int k = 0, r = 0; r < n; ++r) {
     for (int c = 0; c < n; ++c, ++k) {
       if (base[k] == Tree) {
         TreeSlot& t = tree[trees++];
         t.row = r;
-        t.dir = 0;
-        t.tent = {at(-1, 0, 0), r > 0 ? at(k - n, r - 1, c) : at(-1, 0, 0),
-                  c < n - 1 ? at(k + 1, r, c + 1) : at(-1, 0, 0),
-                  r < n - 1 ? at(k + n, r + 1, c) : at(-1, 0, 0),
-                  c > 0 ? at(k - 1, r, c - 1) : at(-1, 0, 0)};
+        t.places = 0;
+        t.tried = 0;
+        t.placed = false;
+        const auto add = [&](int row, int col) {
+          t.place[t.places++] =
+              TentPlace{static_cast<std::int16_t>(work.Cell(row, col)),
+                        static_cast<std::int8_t>(row), static_cast<std::int8_t>(col)};
+        };
+        if (r > 0) add(r - 1, c);
+        if (c < n - 1) add(r, c + 1);
+        if (r < n - 1) add(r + 1, c);
+        if (c > 0) add(r, c - 1);
         continue;
       }
       const bool treeBeside = (r > 0 && base[k - n] == Tree) ||
@@ -172,44 +188,48 @@ bool Main::CheckUniqueSolution() {
       if (base[r * n + c] == Open) base[r * n + c] = Grass;
   }
 
-  // The work board starts as the bare base board at the first step that looks at it.
-  WorkBoard work(n, SolutionGrid.data(), rowClue, colClue);
+  // The work board starts as the bare base board at the first step that looks at it, and
+  // SolutionGrid receives it as the search leaves it.
   bool started = false;
+  const auto leave = [&](bool answer) {
+    if (started) work.Copy_To(base, tree.data(), trees, SolutionGrid.data());
+    return answer;
+  };
 
   int i = trees - 1;
   bool foundOne = false;
   for (;;) {
-    if (P.events.Hand_Over()) return false;
+    if (P.events.Hand_Over()) return leave(false);
     if (i == -1) {
       // Every tree has its tent: a complete placement. The first tree goes on looking.
-      if (foundOne) return false;
+      if (foundOne) return leave(false);
       foundOne = true;
       i = 0;
     }
-    if (i == trees) return true;  // the last tree has tried all its places
+    if (i == trees) return leave(true);  // the last tree has tried all its places
     if (!started) {
-      std::copy(base, base + cells, SolutionGrid.begin());
+      work.Fill(base);
       started = true;
     }
-    work.Take_Back_From(i);
     TreeSlot& t = tree[i];
+    if (t.placed) {  // back at a tree whose trees after it have run out of places
+      work.Take_Back(t.place[t.tried - 1]);
+      t.placed = false;
+    }
     if (!work.Consistent_Above(t.row)) {
       ++i;
       continue;
     }
-    for (;;) {
-      t.dir = (t.dir + 1) % 5;
-      if (t.dir == 0) {
-        ++i;
-        break;
-      }
-      const TentPlace& place = t.tent[t.dir];
-      if (place.cell >= 0 && work.Is_Open(place.cell)) {
-        work.Place(i, place);
-        --i;
-        break;
-      }
+    // The next place that is open on the work board, or back to the tree after this one.
+    while (t.tried < t.places && !work.Is_Open(t.place[t.tried].cell)) ++t.tried;
+    if (t.tried == t.places) {
+      t.tried = 0;
+      ++i;
+      continue;
     }
+    work.Place(t.place[t.tried++]);
+    t.placed = true;
+    --i;
   }
 }
 
