@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors, runs the core tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then every test.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz target for a minute, then
+# every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -16,6 +17,16 @@ cmake --build build-sanitize -j "$jobs"
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest -j "$jobs" --output-on-failure --timeout 900 >ctest.log 2>&1 || { cat ctest.log; exit 1; })
 echo "Sanitizer run: $(summary_of build-sanitize/ctest.log)"
+
+# The fuzz target of the record readers, for a minute from the seed corpus (a longer run by
+# hand: see the README). Built with clang; its warnings are the GCC builds' to enforce.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DLINDOVAR_FUZZ=ON \
+  -DLINDOVAR_APP=OFF -DLINDOVAR_TESTS=OFF >/dev/null
+cmake --build build-fuzz -j "$jobs" --target fuzz_records
+rm -rf build-fuzz/corpus && mkdir -p build-fuzz/corpus
+(cd build-fuzz && ./bin/fuzz_records -max_total_time=60 -max_len=8192 -print_final_stats=1 \
+  corpus ../fuzz/corpus >fuzz.log 2>&1 || { cat fuzz.log; exit 1; })
+echo "Fuzz run: $(grep -oE 'number_of_executed_units: *[0-9]+' build-fuzz/fuzz.log | grep -oE '[0-9]+$') inputs, no report"
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINDOVAR_WERROR=ON \
   -DLINDOVAR_BENCH=ON >/dev/null
