@@ -47,8 +47,7 @@ std::optional<ClusterConclusion> Tent_Tree_Cluster(const RuleBoard& board) {
       const std::int16_t kind = board.At(member);
       ++(kind == Tree ? trees : tents);
       for (int neighbour : board.Orthogonal(member)) {
-        if (!board.Is(neighbour, Partner_Of(kind)) || s.clusterOf[neighbour] != NoCluster)
-          continue;
+        if (!board.Is(neighbour, Partner_Of(kind)) || s.clusterOf[neighbour] != NoCluster) continue;
         s.clusterOf[neighbour] = cluster;
         s.members[size++] = neighbour;
       }

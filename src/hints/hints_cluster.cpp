@@ -25,8 +25,7 @@ bool Try_Cluster_Hint(Main& m, const RuleBoard& board) {
   if (!found) return false;
   const bool tents = found->verdict == ClusterVerdict::AllTents;
   for (int k : found->cells) m.Add_Blink(k, tents ? ProposeTent : ProposeGrass);
-  m.Show_Found_Hint(ClusterPenalty, tents ? ClusterTentsMessage : ClusterGrassMessage,
-                    HintSound);
+  m.Show_Found_Hint(ClusterPenalty, tents ? ClusterTentsMessage : ClusterGrassMessage, HintSound);
   return true;
 }
 

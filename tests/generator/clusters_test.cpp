@@ -100,7 +100,8 @@ void Expect_Same_As_Literal(const std::vector<std::int16_t>& cells, int n) {
   const auto found = Tent_Tree_Cluster(RuleBoard(cells, n, clues, clues));
   ASSERT_EQ(found.has_value(), literal.changed) << test::Board_Text(n, cells);
   if (!found) return;
-  EXPECT_EQ(found->verdict == ClusterVerdict::AllTents, literal.tents) << test::Board_Text(n, cells);
+  EXPECT_EQ(found->verdict == ClusterVerdict::AllTents, literal.tents)
+      << test::Board_Text(n, cells);
   EXPECT_EQ(found->cells, literal.cells) << test::Board_Text(n, cells);
 }
 
@@ -140,10 +141,8 @@ TEST_P(ClusterAtRatingStates, WritesWhatTheWholeBoardPassesWrite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GeneratedPuzzles, ClusterAtRatingStates,
-                         testing::Values(StateSize{6, 300}, StateSize{8, 300},
-                                         StateSize{10, 200},
-                                         StateSize{12, 150},
-                                         StateSize{18, 40}),
+                         testing::Values(StateSize{6, 300}, StateSize{8, 300}, StateSize{10, 200},
+                                         StateSize{12, 150}, StateSize{18, 40}),
                          [](const testing::TestParamInfo<StateSize>& param) {
                            return "Size" + std::to_string(param.param.n);
                          });
