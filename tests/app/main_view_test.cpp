@@ -14,11 +14,13 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "fakes/board_fixture.h"
 #include "fakes/fake_platform.h"
+#include "fakes/store_files.h"
 #include "qt_app.h"
 
 namespace ldv::test {
@@ -39,7 +41,9 @@ struct AppStarted {
 
 // The window over a started-up model on the fake platform, shown off screen.
 struct Window : AppStarted {
-  Window() {
+  // beforeStart readies the surroundings (settings, files) before the start-up runs.
+  explicit Window(const std::function<void(Window&)>& beforeStart = nullptr) {
+    if (beforeStart) beforeStart(*this);
     main.Init_Main();
     view.Sync();
     view.show();
@@ -110,6 +114,168 @@ TEST(MainWindowClicks, EachControlReachesItsHandler) {
     Window w;
     w.Click(c.control);
     EXPECT_TRUE(c.happened(w)) << c.control;
+  }
+}
+
+// Everything a handler can change that the player or the surroundings see: the board, the
+// game state, the labels, the status bar, the buttons, the timers and what was asked, played,
+// stored or started.
+std::string Outcome(const Window& w) {
+  const Main& m = w.main;
+  std::ostringstream s;
+  s << "size " << m.PuzzleSize << " cells " << Board_Text(m.PuzzleSize, m.CellState) << "pictures";
+  for (int k = 0; k < m.CellCount; ++k) s << ' ' << m.Grid[k].picture;
+  s << "\nsteps " << m.StepCount << '/' << m.MaxStep << " over " << m.GameOver << " paused "
+    << m.Paused << " hint idle " << m.HintIdle << " generating " << m.Generating << " puzzle "
+    << m.PuzzleNumber << " shield " << m.Shield.visible << " timers " << m.Timer1.enabled
+    << m.Timer2.enabled << m.Timer3.enabled << " clock " << m.LabelTijd.caption << " counter "
+    << m.LabelStap.caption << "\nhint " << m.lblHint.caption << "\npanels";
+  for (int i = 1; i <= 6; ++i) s << " | " << m.StatusBar1[i].text;
+  s << "\nbuttons";
+  for (const Button* b : {&m.cmdOptions, &m.cmdPause, &m.cmdGenerate, &m.cmdOpen, &m.cmdNext,
+                          &m.cmdRestart, &m.cmdSolution, &m.cmdUndo, &m.cmdRedo, &m.cmdHint,
+                          &m.cmdPlayers, &m.cmdExit, &m.cmdResetTime}) {
+    s << ' ' << b->caption << (b->enabled ? '+' : '-');
+  }
+  s << "\nlines";
+  for (int i = 0; i < m.PuzzleSize; ++i)
+    s << ' ' << m.RowCnt[i].foreColour << '/' << m.ColCnt[i].foreColour;
+  s << "\nboxes";
+  for (const AskedBox& b : w.fake.dialogs.boxes) s << " | " << b.title << ": " << b.text;
+  s << "\ninputs";
+  for (const AskedInput& a : w.fake.dialogs.asked) s << " | " << a.title;
+  s << "\nsounds";
+  for (std::int32_t id : w.fake.sound.played) s << ' ' << id;
+  s << "\nsettings";
+  for (const std::string& write : w.fake.settings.writes) s << ' ' << write;
+  s << "\npages " << w.fake.browser.pagesAsked.size() << " players shown "
+    << w.fake.dialogs.playersShown << " ending " << w.fake.events.ending;
+  return s.str();
+}
+
+// The states in which the controls do something: a game in play, and the idle window after a
+// game, both on 6 x 6 with sounds on and a pack of three puzzles.
+void Small_Board(Window& w) {
+  w.fake.settings.Set("Options", "Size", "6");
+  w.fake.settings.Set("Options", "Sound", "True");
+  std::filesystem::create_directories(w.fake.dataFolder());
+  Write_Pack(w.fake.dataFolder() + "LdPack06.ldv",
+             {Sample_Puzzle(6, 1), Sample_Puzzle(6, 2), Sample_Puzzle(6, 3)});
+  // New makes its puzzle without the long searches.
+  w.main.UniquenessStandIn = [] { return true; };
+  w.main.RatingStandIn = [] { return 1; };
+}
+// Three steps played and one of them undone: Undo, Redo, Restart, Solution, Pause and Hint work.
+void Playing(Window& w) {
+  w.Play(SixBySix);
+  for (int k : {6, 6, 9}) w.main.Click_Cell(k);
+  w.main.Undo_Step();
+  w.view.Sync();
+}
+void Idle(Window& w) {
+  Playing(w);
+  w.main.PuzzleNumber = 1;  // so that Next has a puzzle to go to
+  w.main.Show_Solution();
+  w.view.Sync();
+}
+void Paused(Window& w) {
+  Playing(w);
+  w.main.Pause_Game();
+  w.view.Sync();
+}
+void Hinting(Window& w) {
+  Playing(w);
+  w.main.HintIdle = false;
+  w.main.lblHint.caption = "A hint on display";
+  w.main.Set_Buttons();
+  w.view.Sync();
+}
+
+TEST(MainWindowClicks, EveryButtonLabelAndCellRunsItsOwnHandler) {
+  const struct {
+    const char* control;
+    void (*state)(Window&);
+    std::function<void(Main&)> handler;  // empty: the click does nothing
+  } cases[] = {
+      {"cmdOptions", Idle, &Main::Choose_Size},
+      {"cmdPause", Playing, &Main::Pause_Game},
+      {"cmdGenerate", Idle, &Main::Generate_Puzzle},
+      {"cmdOpen", Idle, &Main::Open_Puzzle},
+      {"cmdNext", Idle, &Main::Next_Puzzle},
+      {"cmdRestart", Playing, &Main::Restart_Puzzle},
+      {"cmdSolution", Playing, &Main::Show_Solution},
+      {"cmdUndo", Playing, &Main::Undo_Step},
+      {"cmdRedo", Playing, &Main::Redo_Step},
+      {"cmdHint", Playing, &Main::Give_Hint},
+      {"cmdPlayers", Idle, &Main::Choose_Player},
+      {"cmdExit", Playing, &Main::Confirm_Exit},
+      {"cmdResetTime", Idle, &Main::Reset_Times},
+      {"Label2", Idle, &Main::Label2_Click},
+      {"Label3", Playing, &Main::Label3_Click},
+      {"lblHint", Hinting, &Main::Close_Hint},
+      {"Picture1", Paused, &Main::Resume_Game},
+      {"Grid_7", Playing, [](Main& m) { m.Click_Cell(7); }},
+      {"Grid_9", Playing, [](Main& m) { m.Click_Cell(9); }},
+      {"Grid_0", Playing, [](Main& m) { m.Click_Cell(0); }},  // a tree
+      {"RowCnt_1", Hinting, nullptr},  // a hint on display stays
+      {"ColCnt_3", Hinting, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    Window clicked(Small_Board), direct(Small_Board);
+    c.state(clicked);
+    c.state(direct);
+    const std::string before = Outcome(clicked);
+    ASSERT_EQ(before, Outcome(direct));
+
+    clicked.Click(c.control);
+    if (c.handler) {
+      c.handler(direct.main);
+      direct.view.Sync();
+      EXPECT_NE(Outcome(clicked), before) << "the click had no effect";
+    }
+    EXPECT_EQ(Outcome(clicked), Outcome(direct));
+  }
+}
+
+// Every command button of the model with the name of its widget.
+std::vector<std::pair<QString, Button*>> Buttons_Of(Main& m) {
+  return {{"cmdOptions", &m.cmdOptions},    {"cmdPause", &m.cmdPause},
+          {"cmdGenerate", &m.cmdGenerate},  {"cmdOpen", &m.cmdOpen},
+          {"cmdNext", &m.cmdNext},          {"cmdRestart", &m.cmdRestart},
+          {"cmdSolution", &m.cmdSolution},  {"cmdUndo", &m.cmdUndo},
+          {"cmdRedo", &m.cmdRedo},          {"cmdHint", &m.cmdHint},
+          {"cmdPlayers", &m.cmdPlayers},    {"cmdExit", &m.cmdExit},
+          {"cmdResetTime", &m.cmdResetTime}};
+}
+
+TEST(MainWindowButtons, FollowTheModelsEnabledStateBothWays) {
+  Window w;
+  for (const auto& [name, model] : Buttons_Of(w.main)) {
+    QWidget* button = w.Find(name);
+    for (bool enabled : {false, true, false, true}) {
+      model->enabled = enabled;
+      w.view.Sync();
+      EXPECT_EQ(button->isEnabled(), enabled) << name.toStdString();
+    }
+  }
+  QWidget* box = w.Find("optSound");
+  for (bool enabled : {false, true, false}) {
+    w.main.optSound.enabled = enabled;
+    w.view.Sync();
+    EXPECT_EQ(box->isEnabled(), enabled) << "optSound";
+  }
+}
+
+TEST(MainWindowButtons, ShowTheSetsOfTheGamesOwnStates) {
+  for (void (*state)(Window&) : {Playing, Idle, Paused, Hinting}) {
+    Window w(Small_Board);
+    state(w);
+    for (const auto& [name, model] : Buttons_Of(w.main)) {
+      auto* button = w.Find<QPushButton>(name);
+      EXPECT_EQ(button->text().toStdString(), model->caption);
+      EXPECT_EQ(button->isEnabled(), model->enabled) << name.toStdString();
+    }
   }
 }
 
