@@ -20,6 +20,11 @@ RuleBoard Player_Board(const Main& m);
 bool Try_Cluster_Hint(Main& m, const RuleBoard& board);
 bool Try_Wing_Hint(Main& m, const RuleBoard& board);
 
+// The hints of the slack-one lines and of the boxed tree pairs, for the rows or the columns,
+// in the same way.
+bool Try_Slack_Hint(Main& m, const RuleBoard& board, LineKind kind);
+bool Try_Tree_Pair_Hint(Main& m, const RuleBoard& board, LineKind kind);
+
 // The sound slots a hint plays.
 inline constexpr int HintSound = 7;
 inline constexpr int ErrorSound = 8;
