@@ -37,4 +37,17 @@ QColor To_Colour(Colour c, QPalette::ColorRole systemRole);
 
 inline QString To_Text(const std::string& s) { return QString::fromStdString(s); }
 
+// The contrast ratio of two colours, 1 (the same brightness) to 21 (black on white), from their
+// relative luminance as the accessibility guidelines define it.
+double Contrast(const QColor& a, const QColor& b);
+
+// The caption colour of a disabled button on its face: the face darkened by half, and darker
+// still where that is too faint to read, so that it stands out at 3.5 to 1 or more and still
+// looks unlike the black caption of an enabled button.
+QColor Disabled_Caption(const QColor& face);
+
+// A message text with one line break wherever the game's text breaks its line: a line feed and
+// a carriage return together, in either order, are one break, as is either of them alone.
+QString To_Message_Text(const std::string& s);
+
 }  // namespace ldv

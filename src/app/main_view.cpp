@@ -79,6 +79,8 @@ class ClickLabel : public Clickable<QLabel> {
 
 // A command button. A graphical one shows its face in exactly its own colour inside the
 // desktop's frame, a shade darker while it is held down; a plain one is the desktop's button.
+// A disabled button's caption is its face darkened, not the desktop's faint grey, so that it
+// can still be read on every face.
 class CommandButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
@@ -89,14 +91,16 @@ class CommandButton : public QPushButton {
   }
 
  protected:
-  void paintEvent(QPaintEvent* event) override {
-    if (!graphical_) {
-      QPushButton::paintEvent(event);
-      return;
-    }
+  void paintEvent(QPaintEvent*) override {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    const QColor face = graphical_ ? face_ : option.palette.color(QPalette::Button);
+    option.palette.setColor(QPalette::Disabled, QPalette::ButtonText, Disabled_Caption(face));
+    if (!graphical_) {
+      painter.drawControl(QStyle::CE_PushButton, option);
+      return;
+    }
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
     painter.fillRect(rect().adjusted(2, 2, -2, -2), isDown() ? face_.darker(115) : face_);
     painter.drawControl(QStyle::CE_PushButtonLabel, option);
@@ -250,8 +254,10 @@ void MainView::Sync_Label(LabelSlot& slot, const Label& model) {
     w->setFrameStyle(model.border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     w->setLineWidth(1);
   }
+  // A centred caption sits in the middle of its box both ways: the desktop's fonts leave room
+  // above the digits that would otherwise push them onto the box's bottom edge.
   if (fresh || model.centred != was.centred)
-    w->setAlignment(model.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+    w->setAlignment(model.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
   if (fresh || model.caption != was.caption) w->setText(To_Text(model.caption));
   if (fresh || model.caption != was.caption || !(model.font == was.font) ||
       model.place != was.place || model.border != was.border) {

@@ -34,7 +34,7 @@ MsgAnswer QtDialogs::Message_Box(const std::string& text, const std::string& tit
   view_.Sync();
   QMessageBox box(view_.parent);
   box.setWindowTitle(To_Text(title));
-  box.setText(To_Text(text));
+  box.setText(To_Message_Text(text));
   box.setTextFormat(Qt::PlainText);
   switch (icon) {
     case MsgIcon::None:

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -217,7 +219,7 @@ TEST(MainWindowClicks, EveryButtonLabelAndCellRunsItsOwnHandler) {
       {"Grid_7", Playing, [](Main& m) { m.Click_Cell(7); }},
       {"Grid_9", Playing, [](Main& m) { m.Click_Cell(9); }},
       {"Grid_0", Playing, [](Main& m) { m.Click_Cell(0); }},  // a tree
-      {"RowCnt_1", Hinting, nullptr},  // a hint on display stays
+      {"RowCnt_1", Hinting, nullptr},                         // a hint on display stays
       {"ColCnt_3", Hinting, nullptr},
   };
   for (const auto& c : cases) {
@@ -367,6 +369,79 @@ TEST(MainWindowRendering, CommandButtonsAndTheSoundsBoxShowTheirOwnColours) {
   for (const auto& c : cases) {
     // Near the right edge, clear of the caption and the frame.
     EXPECT_EQ(w.Colour_In(w.Find(c.control), 0.9, 0.5), c.colour) << c.control;
+  }
+}
+
+// Where a widget's rendering differs from its background: the strongest contrast of any pixel
+// inside the area, and the rows and columns that hold pixels of a clear contrast.
+struct Ink {
+  double strongest = 1.0;
+  int top = -1, bottom = -1, left = -1, right = -1;
+};
+Ink Ink_Of(QWidget* w, const QRect& area, const QColor& background) {
+  const QImage shot = w->grab().toImage();
+  const double ratio = shot.devicePixelRatio();
+  Ink ink;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor pixel =
+          shot.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+      const double contrast = Contrast(pixel, background);
+      ink.strongest = std::max(ink.strongest, contrast);
+      if (contrast < 1.5) continue;
+      if (ink.top < 0) ink.top = y;
+      ink.bottom = y;
+      ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+      ink.right = std::max(ink.right, x);
+    }
+  }
+  return ink;
+}
+
+TEST(MainWindowRendering, DisabledCaptionsStayReadableOnEveryButtonsFace) {
+  Window w;
+  for (const auto& [name, model] : Buttons_Of(w.main)) {
+    SCOPED_TRACE(name.toStdString());
+    QWidget* button = w.Find(name);
+    const QRect inside = button->rect().adjusted(3, 3, -3, -3);
+    double enabledContrast = 0;
+    for (bool enabled : {true, false}) {
+      model->enabled = enabled;
+      w.view.Sync();
+      const QColor face = w.Colour_In(button, 0.9, 0.5);  // clear of the caption
+      const double contrast = Ink_Of(button, inside, face).strongest;
+      if (enabled) {
+        enabledContrast = contrast;
+        continue;
+      }
+      EXPECT_GE(contrast, 3.0) << "disabled, on the face " << face.name().toStdString();
+      EXPECT_LT(contrast, enabledContrast * 0.8) << "and still seen to be disabled";
+    }
+  }
+}
+
+TEST(MainWindowRendering, CentredCaptionsSitInTheMiddleOfTheirBoxesBothWays) {
+  Window w;
+  w.Play(SixBySix);
+  w.main.LabelTijd.caption = "12:34";
+  w.main.LabelStap.caption = "7";
+  w.view.Sync();
+  const struct {
+    const char* name;
+    const Label& model;
+  } labels[] = {{"LabelTijd", w.main.LabelTijd}, {"LabelStap", w.main.LabelStap},
+                {"RowCnt_0", w.main.RowCnt[0]},  {"ColCnt_1", w.main.ColCnt[1]},
+                {"Label2", w.main.Label2},       {"Label3", w.main.Label3}};
+  for (const auto& l : labels) {
+    SCOPED_TRACE(l.name);
+    auto* label = w.Find<QLabel>(l.name);
+    const QRect inside = label->contentsRect();
+    const Ink ink = Ink_Of(label, inside, To_Colour(l.model.backColour, QPalette::Window));
+    ASSERT_GE(ink.top, 0) << "no caption seen";
+    const int above = ink.top - inside.top(), below = inside.bottom() - ink.bottom;
+    const int before = ink.left - inside.left(), after = inside.right() - ink.right;
+    EXPECT_LE(std::abs(above - below), 2) << above << " pixels above, " << below << " below";
+    EXPECT_LE(std::abs(before - after), 2) << before << " pixels before, " << after << " after";
   }
 }
 

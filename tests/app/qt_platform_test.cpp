@@ -136,6 +136,35 @@ TEST(QtMessageBox, ReturnsTheButtonThePlayerPressed) {
   EXPECT_EQ(syncs, 4);  // the window is brought up to date before every box
 }
 
+TEST(QtMessageBox, ShowsOneLineBreakWhereTheTextBreaksItsLine) {
+  Qt_App();
+  ViewHooks hooks;
+  QtDialogs dialogs(hooks);
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"Too few!!!\n\rNot updated!", "Too few!!!\nNot updated!"},  // line feed, carriage return
+      {"Too few!!!\r\nNot updated!", "Too few!!!\nNot updated!"},
+      {"Did you forget ?\nThink.", "Did you forget ?\nThink."},
+      {"One\rTwo", "One\nTwo"},
+      {"One\n\r\n\rTwo", "One\n\nTwo"},  // two breaks stay two
+      {"One\n\nTwo\n", "One\n\nTwo\n"},
+      {"No break", "No break"},
+  };
+  for (const auto& c : cases) {
+    QString shown;
+    On_Next_Box([&shown](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      ASSERT_NE(message, nullptr);
+      shown = message->text();
+      message->accept();
+    });
+    dialogs.Message_Box(c.text, "Puzzle Save Error", MsgIcon::Critical, MsgButtons::OK);
+    EXPECT_EQ(shown.toStdString(), c.shown) << c.shown;
+  }
+}
+
 TEST(QtInputBox, GivesTheTypedTextOrAnEmptyTextOnCancel) {
   Qt_App();
   ViewHooks hooks;
