@@ -52,8 +52,8 @@ TEST_P(RuleSoundness, EveryRuleAtEveryStateWritesOnlyTheSolution) {
 
 INSTANTIATE_TEST_SUITE_P(GeneratedPuzzles, RuleSoundness,
                          testing::Values(SoundnessCase{6, 300}, SoundnessCase{8, 300},
-                                         SoundnessCase{10, 200}, SoundnessCase{12, 150},
-                                         SoundnessCase{18, 40}),
+                                         SoundnessCase{10, 300}, SoundnessCase{12, 300},
+                                         SoundnessCase{18, 120}),
                          [](const testing::TestParamInfo<SoundnessCase>& param) {
                            return "Size" + std::to_string(param.param.n);
                          });
