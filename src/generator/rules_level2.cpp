@@ -1,6 +1,7 @@
 // The rules of level 2: the corner cell of a tree with two open sides at a right angle, the gap
 // between two trees that neither can spare, and lines whose clue forced trees already fill.
 #include <array>
+#include <cstdint>
 
 #include "generator/rules.h"
 
@@ -12,8 +13,31 @@ namespace {
 // Orthogonal gives them: up, right, down, left.
 constexpr std::array<std::array<int, 2>, 4> SideStep{{{-1, 0}, {0, 1}, {1, 0}, {0, -1}}};
 
-// True for a cell that could still hold a tent, or holds one.
-bool May_Hold_Tent(const RuleBoard& board, int k) { return board.Is(k, Open) || board.Is(k, Tent); }
+// True for a cell code that is a tent or could still become one.
+bool May_Hold(std::int16_t code) { return code == Open || code == Tent; }
+
+// The cells of one line and their codes, read once for a walk along it. A position off the
+// line has no cell and reads as off the board.
+class LineCells {
+ public:
+  void Read(const RuleBoard& board, Line line) {
+    n_ = board.N();
+    for (int p = 0; p < n_; ++p) {
+      cell_[static_cast<std::size_t>(p)] = board.Line_Cell(line, p);
+      code_[static_cast<std::size_t>(p)] = board.At(cell_[static_cast<std::size_t>(p)]);
+    }
+  }
+  int Cell(int p) const { return On_Line(p) ? cell_[static_cast<std::size_t>(p)] : NoCell; }
+  std::int16_t Code(int p) const {
+    return On_Line(p) ? code_[static_cast<std::size_t>(p)] : OffBoard;
+  }
+
+ private:
+  bool On_Line(int p) const { return p >= 0 && p < n_; }
+  int n_ = 0;
+  std::array<int, MaxSize> cell_{};
+  std::array<std::int16_t, MaxSize> code_{};
+};
 
 }  // namespace
 
@@ -53,15 +77,16 @@ std::optional<TreeGap> Tree_Gap(const RuleBoard& board, LineKind kind) {
     return board.Is(board.Across_Before(line, tree), Tent) ||
            board.Is(board.Across_After(line, tree), Tent);
   };
+  LineCells cells;
   for (int i = 0; i < board.N(); ++i) {
     const Line line{kind, i};
+    cells.Read(board, line);
     for (int p = 1; p < board.N() - 1; ++p) {
-      const int gap = board.Line_Cell(line, p);
-      const int before = board.Line_Cell(line, p - 1), after = board.Line_Cell(line, p + 1);
-      if (!board.Is(gap, Open) || !board.Is(before, Tree) || !board.Is(after, Tree)) continue;
-      if (May_Hold_Tent(board, board.Line_Cell(line, p - 2)) || tentAcross(line, before)) continue;
-      if (May_Hold_Tent(board, board.Line_Cell(line, p + 2)) || tentAcross(line, after)) continue;
-      return TreeGap{gap, before, after};
+      if (cells.Code(p) != Open || cells.Code(p - 1) != Tree || cells.Code(p + 1) != Tree) continue;
+      const int before = cells.Cell(p - 1), after = cells.Cell(p + 1);
+      if (May_Hold(cells.Code(p - 2)) || tentAcross(line, before)) continue;
+      if (May_Hold(cells.Code(p + 2)) || tentAcross(line, after)) continue;
+      return TreeGap{cells.Cell(p), before, after};
     }
   }
   return std::nullopt;
@@ -75,36 +100,36 @@ std::optional<TreeGap> Tree_Gap(const RuleBoard& board, LineKind kind) {
 // still counts one tent. A tree at either end of the line is never forced this way.
 std::optional<ForcedTrees> Forced_Trees(const RuleBoard& board, LineKind kind) {
   const int n = board.N();
-  std::array<bool, MaxSize> marked{};
+  LineCells cells;
   std::array<int, MaxSize> forced{};
-  const auto takesNoTent = [&](int k) { return !May_Hold_Tent(board, k); };
+  std::array<bool, MaxSize> sideOfForced{};  // the open cells beside a forced tree
+  const auto takesNoTent = [&](int k) { return !May_Hold(board.At(k)); };
   for (int i = 0; i < n; ++i) {
     const Line line{kind, i};
     const int clue = board.Clue(line);
-    for (int p = 0; p < n; ++p)
-      marked[static_cast<std::size_t>(p)] = board.Is(board.Line_Cell(line, p), Open);
+    if (clue <= 0) continue;  // no tent is missing
+    cells.Read(board, line);
+    sideOfForced.fill(false);
     int tents = 0, trees = 0;
     for (int p = 0; p < n; ++p) {
-      const int k = board.Line_Cell(line, p);
-      if (board.Is(k, Tent)) {
+      if (cells.Code(p) == Tent) {
         ++tents;
         continue;
       }
-      if (!board.Is(k, Tree)) continue;
-      if (!board.Is(board.Line_Cell(line, p - 1), Open) ||
-          !board.Is(board.Line_Cell(line, p + 1), Open))
-        continue;
+      if (cells.Code(p) != Tree || cells.Code(p - 1) != Open || cells.Code(p + 1) != Open) continue;
+      const int k = cells.Cell(p);
       if (!takesNoTent(board.Across_Before(line, k)) || !takesNoTent(board.Across_After(line, k)))
         continue;
       forced[static_cast<std::size_t>(trees++)] = k;
-      marked[static_cast<std::size_t>(p - 1)] = false;
-      marked[static_cast<std::size_t>(p + 1)] = false;
+      sideOfForced[static_cast<std::size_t>(p - 1)] = true;
+      sideOfForced[static_cast<std::size_t>(p + 1)] = true;
     }
     if (tents >= clue || tents + trees != clue) continue;
 
     ForcedTrees found{line, {}, {}};
     for (int p = 0; p < n; ++p)
-      if (marked[static_cast<std::size_t>(p)]) found.grass.push_back(board.Line_Cell(line, p));
+      if (cells.Code(p) == Open && !sideOfForced[static_cast<std::size_t>(p)])
+        found.grass.push_back(cells.Cell(p));
     if (found.grass.empty()) continue;
     found.trees.assign(forced.begin(), forced.begin() + trees);
     return found;
