@@ -2,6 +2,7 @@
 #include "store/pack_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -270,6 +271,30 @@ bool Copy_Into_New_File(const std::string& from, const std::string& to) {
     return false;
   }
   return true;
+}
+
+FileLock::FileLock(const std::string& path, WhenMissing missing) {
+  constexpr int Flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  fd_ = ::open(path.c_str(), O_RDONLY | Flags);
+  if (fd_ < 0 && errno == ENOENT && missing == WhenMissing::Create) {
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | Flags, 0644);
+  }
+  if (fd_ < 0) return;
+  if (!Is_Regular(fd_)) {
+    ::close(fd_);
+    fd_ = -1;
+    return;
+  }
+  while (::flock(fd_, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    ::close(fd_);
+    fd_ = -1;
+    return;
+  }
+}
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing the file releases the lock
 }
 
 std::vector<TimeRecord> Read_Time_Records(const std::string& path, std::size_t limit) {

@@ -78,6 +78,23 @@ bool Create_If_Missing(const std::string& path);
 // so a read-only installed file gives a copy that can be written. A copy that fails is removed.
 bool Copy_Into_New_File(const std::string& from, const std::string& to);
 
+// An advisory lock (flock) on a file, held from construction to destruction around one
+// read-compare-write of its records, so that two copies of the game at once each decide on what
+// the other has just written. Whoever takes it never shows a box while holding it. A file that
+// cannot be opened is not locked, and the operation goes on as it would alone; with Create a
+// missing file is created empty to be locked.
+class FileLock {
+ public:
+  explicit FileLock(const std::string& path, WhenMissing missing = WhenMissing::Fail);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  bool Locked() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
 // Every whole record of a personal file, in file order (record i at index i - 1), at most
 // limit of them. A missing or unreadable file gives none; a partial record at the end is left out.
 std::vector<TimeRecord> Read_Time_Records(const std::string& path,

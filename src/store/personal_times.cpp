@@ -64,9 +64,12 @@ void Main::Sync_Personal_Times() {
   const std::vector<HeldBestTime> held = Held_Best_Times(*this);
   for (int p = 1; p <= G.PlayerCount; ++p) {
     const std::string path = G.DataFolder + Personal_File_Name(p);
+    (void)Create_If_Missing(path);
+    // Locked from the search to the last append, so that two copies starting at once do not
+    // both add the same record.
+    const FileLock lock(path);
     std::int64_t m = Record_Count(path, TimeRecordBytes);
     std::vector<TimeRecord> own = Read_Time_Records(path);
-    (void)Create_If_Missing(path);
     for (const HeldBestTime& best : held) {
       if (best.player != p) continue;
       bool found = false;

@@ -1,7 +1,10 @@
 // The byte layout of the records and the one-record access to their files.
 #include "store/pack_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -261,6 +264,38 @@ TEST_F(RecordFile, CreatesAMissingFileEmptyAndLeavesAnExistingOneAlone) {
   EXPECT_EQ(File_Bytes(path), before);
   EXPECT_FALSE(Create_If_Missing(dir.str() + "/no/such/folder.ldv"));
   EXPECT_FALSE(Create_If_Missing(dir.str()));  // a folder
+}
+
+// Whether another process could lock the file at this moment.
+bool Lockable_By_Others(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return free;
+}
+
+TEST_F(RecordFile, ALockHoldsOthersOffTheFileUntilItEnds) {
+  Write_Bytes(path, Numbered_Bytes(16));
+  {
+    const FileLock lock(path);
+    EXPECT_TRUE(lock.Locked());
+    EXPECT_FALSE(Lockable_By_Others(path));
+    // The holder itself still reads and writes the file through its own opens.
+    EXPECT_EQ(Write_Time_Record(path, 3, TimeRecord{1, 2, 3, 4}), RecordResult::Done);
+  }
+  EXPECT_TRUE(Lockable_By_Others(path));
+  EXPECT_EQ(File_Bytes(path).size(), 24u);
+
+  // A missing file is made only when asked; a FIFO is not locked, and nothing waits for it.
+  const std::string missing = dir.str() + "/missing.ldv";
+  EXPECT_FALSE(FileLock(missing).Locked());
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_TRUE(FileLock(missing, WhenMissing::Create).Locked());
+  EXPECT_EQ(File_Bytes(missing).size(), 0u);
+  const std::string fifo = dir.str() + "/fifo.ldv";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  EXPECT_FALSE(FileLock(fifo).Locked());
 }
 
 }  // namespace
