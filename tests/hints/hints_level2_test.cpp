@@ -254,8 +254,9 @@ const std::string& Message_Of(const std::string& id) {
 // At every round state of real ratings the work board becomes the player's board, with the clues
 // in the count labels. The hint of level 2 then proposes as grass exactly the cells that the
 // rater's first rule of level 2 writes, with that rule's message; where no rule of level 2
-// acts, none of their finders finds anything on the player's board. Where the rater's round
-// would use a rule of level 2, a hint request shows the same through the whole chain.
+// acts, none of their finders finds anything on the player's board and the hint of level 2
+// shows just what the next level shows. Where the rater's round would use a rule of level 2,
+// a hint request shows the same through the whole chain.
 TEST_P(TreeHintsAgreement, TheHintProposesTheCellsTheRaterWrites) {
   const AgreementCase c = GetParam();
   test::FakePlatform fake;
@@ -285,7 +286,8 @@ TEST_P(TreeHintsAgreement, TheHintProposesTheCellsTheRaterWrites) {
         break;
       }
 
-      t.Play(solution, Fixture_Lines(c.n, main.CellState, targets));
+      const std::vector<std::string> player = Fixture_Lines(c.n, main.CellState, targets);
+      t.Play(solution, player);
       if (acting == nullptr) {
         const RuleBoard board = Player_Board(t.main);
         EXPECT_FALSE(Corner_Diagonal(board).has_value());
@@ -293,6 +295,17 @@ TEST_P(TreeHintsAgreement, TheHintProposesTheCellsTheRaterWrites) {
           EXPECT_FALSE(Tree_Gap(board, kind).has_value());
           EXPECT_FALSE(Forced_Trees(board, kind).has_value());
         }
+        // The next level's hint, or the end of the chain, is all that shows.
+        t.main.Try_Tree_Hints();
+        const Entries shown = t.Blink_Entries();
+        const std::string caption = t.main.lblHint.caption;
+        const int penalty = t.Penalty();
+        t.Play(solution, player);
+        t.main.BlinkLast = -1;
+        t.main.Try_Pair_Hints();
+        EXPECT_EQ(shown, t.Blink_Entries());
+        EXPECT_EQ(caption, t.main.lblHint.caption);
+        EXPECT_EQ(penalty, t.Penalty());
         return;
       }
       ++found;
