@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 #include <QtGlobal>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -33,6 +34,11 @@ void Start_Up_Messages(QtMsgType type, const QMessageLogContext& context, const 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Under a limit on the size of files a write that would pass it gets the signal SIGXFSZ,
+  // which ends the program, partway through a record or while the libraries write their caches.
+  // Ignored, the write fails with an error instead: the game reports it as any failed write and
+  // cuts a short record back off.
+  std::signal(SIGXFSZ, SIG_IGN);
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   const bool headless = platform && std::string_view(platform) == "offscreen";
   if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
