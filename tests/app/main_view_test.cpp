@@ -155,8 +155,7 @@ std::string Outcome(const Window& w) {
   return s.str();
 }
 
-// The states in which the controls do something: a game in play, and the idle window after a
-// game, both on 6 x 6 with sounds on and a pack of three puzzles.
+// The surroundings of the states below: a board of 6 x 6, sounds on, a pack of three puzzles.
 void Small_Board(Window& w) {
   w.fake.settings.Set("Options", "Size", "6");
   w.fake.settings.Set("Options", "Sound", "True");
@@ -167,7 +166,9 @@ void Small_Board(Window& w) {
   w.main.UniquenessStandIn = [] { return true; };
   w.main.RatingStandIn = [] { return 1; };
 }
-// Three steps played and one of them undone: Undo, Redo, Restart, Solution, Pause and Hint work.
+// The states in which the controls have something to do. In play: three steps played and one
+// of them undone, so Undo, Redo, Restart, Solution, Pause and Hint all work. Idle: the solution
+// of that game shown, with a later puzzle in the pack for Next. Paused, and a hint on display.
 void Playing(Window& w) {
   w.Play(SixBySix);
   for (int k : {6, 6, 9}) w.main.Click_Cell(k);
