@@ -150,6 +150,9 @@ class Main {
   // The blink list (blink_list.cpp).
   void Add_Blink(int cell, int kind);
   void Add_Blink_Two_Trees(int treeA, int treeB, int field);
+  // The wing with centre C in orientation 1 to 4 (as for Wing_Cell) and nA, nB open cells beside
+  // its trees A and B: the three trees highlighted, then the open cells they claim.
+  void Add_Blink_Wing(int C, int orientation, int nA, int nB);
   // The hint request (hint_request.cpp): the wrong-cell test, the common tail of a found hint
   // and the end of the chain.
   bool Is_Wrong_Cell(int k) const;

@@ -298,7 +298,63 @@ std::optional<ClusterConclusion> Tent_Tree_Cluster(const RuleBoard& board);
 
 // ---- What the wing finds ----------------------------------------------------------------------
 
+// The cell alongA steps from the centre of a wing towards its tree A and alongB steps towards
+// its tree B (negative counts step away from them), or NoCell off the board. The orientation
+// names the trees: 1 A above and B left of the centre, 2 A above and B right, 3 A left and B
+// below, 4 A right and B below.
+int Wing_Cell(const RuleBoard& board, int centre, int orientation, int alongA, int alongB);
+
+// What a cell of a wing's conclusion is: a tree whose tent it is about, a place that tree could
+// take (shown, not concluded), or a tent or grass that follows.
+enum class WingMark { TreeShown, PlaceShown, TentFollows, GrassFollows };
+
+struct WingEntry {
+  int cell;
+  WingMark mark;
+};
+
+// How a wing's case concludes: a fourth tree loses the corner cell (grass) or is left with one
+// place (tent), two further trees have one place each, the cell between the wing's outer trees
+// takes a tent, or cells beyond the wing are grass.
+enum class WingConclusion { FourthTreeGrass, FourthTreeTent, TwoTents, TentBetween, GrassBeyond };
+
+// The first wing, in index order of its centre, for which one of the nine cases concludes
+// something, with the case and its cells in the order they are shown and carried out.
+struct WingFinding {
+  int centre = NoCell;
+  int orientation = 0;  // 1 to 4, as for Wing_Cell
+  int openA = 0, openB = 0;
+  int wingCase = 0;  // 1 to 9
+  WingConclusion conclusion = WingConclusion::GrassBeyond;
+  std::array<WingEntry, 6> entries{};
+  int entryCount = 0;
+
+  std::span<const WingEntry> Entries() const {
+    return std::span(entries).first(static_cast<std::size_t>(entryCount));
+  }
+};
+std::optional<WingFinding> Find_Wing(const RuleBoard& board);
+
 // ---- What the rules of level 5 find ------------------------------------------------------------
+
+// Trees whose tents must all go across into the neighbouring line, each with the cell for its
+// tent. After line `after`, a deficit (fewer trees than clues so far) is made up by the trees of
+// the next line, whose tents go back into line `after`; a surplus is carried by the trees of
+// line `after`, whose tents go forward into the next line.
+struct TreeSupply {
+  LineKind kind = LineKind::Row;
+  int after = 0;
+  bool deficit = false;
+  std::array<TreeField, MaxSize> pairs{};
+  int pairCount = 0;
+
+  std::span<const TreeField> Pairs() const {
+    return std::span(pairs).first(static_cast<std::size_t>(pairCount));
+  }
+};
+// The first line, in scan order, whose running sums of trees and clues force at least one tent
+// into an open cell.
+std::optional<TreeSupply> Tree_Supply(const RuleBoard& board, LineKind kind);
 
 // ---- The rater's side ------------------------------------------------------------------------
 

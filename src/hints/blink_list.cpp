@@ -1,5 +1,6 @@
 // The blink list: appending entries, the blink tick and the dismissal of a hint.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "board/main_window.h"
@@ -57,6 +58,28 @@ void Main::Add_Blink_Two_Trees(int treeA, int treeB, int field) {
   Add_Blink(treeA, 3);
   Add_Blink(treeB, 3);
   Add_Blink(field, -1);
+}
+
+void Main::Add_Blink_Wing(int C, int orientation, int nA, int nB) {
+  constexpr int HighlightedTree = 7, HighlightedOpen = 4;
+  const RuleBoard board = Player_Board(*this);
+  const auto cell = [&](int alongA, int alongB) {
+    return Wing_Cell(board, C, orientation, alongA, alongB);
+  };
+  const auto claim = [&](int k) {
+    if (board.Is(k, Open)) Add_Blink(k, HighlightedOpen);
+  };
+  Add_Blink(C, HighlightedTree);
+  Add_Blink(cell(1, 0), HighlightedTree);
+  Add_Blink(cell(0, 1), HighlightedTree);
+  // The wing with A above and B to the right also shows the cell above A, whatever A's count.
+  if (orientation == 2) claim(cell(2, 0));
+  if (nA == 3) claim(cell(2, 0));
+  if (nA == 3 || nB == 3) claim(cell(1, 1));
+  if (nB == 3) claim(cell(0, 2));
+  std::array<int, 4> around{cell(1, -1), cell(0, -1), cell(-1, 1), cell(-1, 0)};
+  std::sort(around.begin(), around.end());
+  for (int k : around) claim(k);
 }
 
 void Main::Blink_Hint() {

@@ -1,0 +1,184 @@
+// The rules of level 5 as the rater applies them: running sums of trees and clues over the rows
+// (and over the columns) force the tents of a line's trees across into the neighbouring line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rule_board.h"
+
+namespace ldv {
+namespace {
+
+using test::Text;
+using test::WorkBoard;
+
+struct SupplyCase {
+  const char* what;
+  std::vector<std::string> board;  // clues of the columns first, each row with its clue
+  std::vector<std::string> after;  // the cells after the row rule, unchanged when empty
+};
+
+// The board written the other way round: rows become columns, with the clues.
+std::vector<std::string> Transposed(const std::vector<std::string>& board) {
+  const test::BoardFixture f = test::Parse_Board(board);
+  std::string columns;
+  for (int clue : f.rowClues) columns += std::to_string(clue);
+  std::vector<std::string> out{columns};
+  for (int c = 0; c < f.n; ++c) {
+    std::string row;
+    for (int r = 0; r < f.n; ++r) row += std::string(".g^T")[f.cells[r * f.n + c]];
+    out.push_back(row + " " + std::to_string(f.colClues[c]));
+  }
+  return out;
+}
+
+std::vector<std::string> Transposed_Cells(const std::vector<std::string>& rows) {
+  std::vector<std::string> out(rows.size(), std::string(rows.size(), ' '));
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::string cells;
+    for (char ch : rows[r])
+      if (ch != ' ') cells += ch;
+    for (std::size_t c = 0; c < cells.size(); ++c) out[c][r] = cells[c];
+  }
+  return out;
+}
+
+// Rows 0 to 3 hold 1, 2, 0 and 1 trees with clues 2, 0, 2 and 1: the balance after each row is
+// -1, +1, -1. Only after row 2 does it equal the trees it is compared with (row 3's one tree).
+const std::vector<SupplyCase> Cases = {
+    {"the worked example: a deficit after row 2 puts the tent of row 3's tree above it",
+     {"1 1 1 1 1 0",    //
+      "g T g g g g 2",  //
+      "g g g T g T 0",  //
+      "g . . . g g 2",  //
+      "g g T g . g 1",  //
+      "g g g g T g 0",  //
+      "g g g g g g 0"},
+     {"g T g g g g",  //
+      "g g g T g T",  //
+      "g g ^ g g g",  //
+      "g g T g . g",  //
+      "g g g g T g",  //
+      "g g g g g g"}},
+    {"the same with that tent in place already: nothing at row 2, the scan goes on to row 3",
+     {"1 1 1 1 1 0",    //
+      "g T g g g g 2",  //
+      "g g g T g T 0",  //
+      "g g ^ g g g 2",  //
+      "g g T g . g 1",  //
+      "g g g g T g 0",  //
+      "g g g g g g 0"},
+     {"g T g g g g",  //
+      "g g g T g T",  //
+      "g g ^ g g g",  //
+      "g g T g ^ g",  //
+      "g g g g T g",  //
+      "g g g g g g"}},
+    {"a surplus is compared with the trees of the same row: both trees put their tents below, "
+     "in one go, with the grass around them",
+     {"1 0 0 0 1 0",    //
+      "T g g g T g 0",  //
+      ". . g . . . 2",  //
+      "g g g g g g 0",  //
+      "g g g g g g 0",  //
+      "g g g g g g 0",  //
+      "g g g g g g 0"},
+     {"T g g g T g",  //
+      "^ g g g ^ g",  //
+      "g g g g g g",  //
+      "g g g g g g",  //
+      "g g g g g g",  //
+      "g g g g g g"}},
+    {"a deficit is never compared with the trees of the same row",
+     {"1 1 0 0 0 0",    //
+      ". T . . g g 2",  //
+      ". T . T . g 0",  //
+      "g g g g g g 0",  //
+      "g g g g g g 0",  //
+      "g g g g g g 0",  //
+      "g g g g g g 0"},
+     {}},
+    {"a surplus is never compared with the trees of the next row",
+     {"1 1 0 0 0 0",    //
+      ". T . T . g 1",  //
+      ". . T . g g 1",  //
+      "g g g g g g 0",  //
+      "g g g g g g 0",  //
+      "g g g g g g 0",  //
+      "g g g g g g 0"},
+     {}},
+    {"a qualifying row whose trees have nothing open beside them across the row places nothing",
+     {"1 0 0 0 0 0",    //
+      "T g g g g g 0",  //
+      "g g g g g g 1",  //
+      "g g g g g g 0",  //
+      "g g g g g g 0",  //
+      "g g g g g g 0",  //
+      "g g g g g g 0"},
+     {}},
+    {"the balance left after the last row is not tested, though it equals that row's trees",
+     {"0 0 0 0 0 0",    //
+      "g g g g g g 0",  //
+      "g g g g g g 0",  //
+      "g g g g g g 0",  //
+      "g g g g g g 0",  //
+      ". g g g g g 0",  //
+      "g g g g g T 0"},
+     {}},
+};
+
+TEST(TreeSupplyRow, ComparesADeficitWithTheNextRowAndASurplusWithTheSameRow) {
+  for (const SupplyCase& c : Cases) {
+    WorkBoard work(c.board);
+    const std::string before = work.Board();
+    const std::string after = work.After(Rate_Tree_Supply_Row);
+    EXPECT_EQ(after, c.after.empty() ? before : Text(c.after)) << c.what;
+    EXPECT_EQ(work.changed, !c.after.empty()) << c.what;
+  }
+}
+
+// The column rule is the row rule turned a quarter: on the transposed board it writes the
+// transposed cells.
+TEST(TreeSupplyColumn, OnTheTransposedBoardWritesWhatTheRowRuleWrites) {
+  for (const SupplyCase& c : Cases) {
+    WorkBoard work(Transposed(c.board));
+    const std::string before = work.Board();
+    const std::string after = work.After(Rate_Tree_Supply_Column);
+    EXPECT_EQ(after, c.after.empty() ? before : Text(Transposed_Cells(c.after))) << c.what;
+    EXPECT_EQ(work.changed, !c.after.empty()) << c.what;
+  }
+}
+
+// A tree in the last column has no right neighbour: the cell after it in index order is the
+// first of the next row, which the column rule never reaches, not even with a surplus left
+// after the last column.
+TEST(TreeSupplyColumn, NeverTestsTheLastColumnAndNeverWrapsIntoTheNextRow) {
+  WorkBoard work({"0 0 0 0 0 0",    //
+                  "g g g g g T 0",  //
+                  ". g g g g g 0",  //
+                  "g g g g g g 0",  //
+                  "g g g g g g 0",  //
+                  "g g g g g g 0",  //
+                  "g g g g g g 0"});
+  const std::string before = work.Board();
+  EXPECT_EQ(work.After(Rate_Tree_Supply_Column), before);
+  EXPECT_FALSE(work.changed);
+}
+
+TEST(TreeSupply, RowsFindTheirLineWithTheTreesAndTentCellsInOrder) {
+  const test::BoardFixture f = test::Parse_Board(Cases[2].board);
+  const RuleBoard board(f.cells, f.n, f.rowClues, f.colClues);
+  const auto supply = Tree_Supply(board, LineKind::Row);
+  ASSERT_TRUE(supply.has_value());
+  EXPECT_EQ(supply->after, 0);
+  EXPECT_FALSE(supply->deficit);
+  ASSERT_EQ(supply->Pairs().size(), 2u);
+  EXPECT_EQ(supply->Pairs()[0].tree, 0);
+  EXPECT_EQ(supply->Pairs()[0].field, 6);
+  EXPECT_EQ(supply->Pairs()[1].tree, 4);
+  EXPECT_EQ(supply->Pairs()[1].field, 10);
+}
+
+}  // namespace
+}  // namespace ldv
