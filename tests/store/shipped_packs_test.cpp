@@ -68,7 +68,7 @@ void Expect_Well_Formed(const PuzzleRecord& rec, int n) {
   EXPECT_EQ(rec.BestPlayer, 0);
 }
 
-TEST(ShippedPacks, EverySizeHasDistinctRatedPuzzlesWithOneSolution) {
+TEST(ShippedPacks, EverySizeHasDistinctPuzzlesWithOneSolutionRatedAsTheRulesRateThem) {
   const char* folder = std::getenv("LINDOVAR_ASSETS");
   if (folder == nullptr) GTEST_SKIP() << "run through ctest to know the program folder";
   for (int n = MinSize; n <= MaxSize; ++n) {
@@ -103,6 +103,11 @@ TEST(ShippedPacks, EverySizeHasDistinctRatedPuzzlesWithOneSolution) {
         main.ColCnt[r].caption = std::to_string(rec.ColCounts[r]);
       }
       EXPECT_TRUE(main.CheckUniqueSolution());
+
+      // The rules of today rate the record as it was stored: a change to a rule that alters a
+      // rating shows here.
+      global.PuzzleRec = rec;
+      EXPECT_EQ(main.Rate_Puzzle(), Level_Part(rec.LevelSize));
     }
   }
 }

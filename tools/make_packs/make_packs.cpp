@@ -5,6 +5,13 @@
 // writes LdPack06.ldv ... LdPack18.ldv into the folder, each holding that many new puzzles.
 // With --seed the packs come out the same on every run; without it they are new each time.
 // A pack is built beside its final place and only replaces an older one when it is complete.
+// For each size it prints one line: the candidates the generator made for the puzzles it kept,
+// the time per puzzle and how many puzzles of each level the rater gave.
+//
+// The shipped packs in assets/packs are made, from a build folder inside the source tree, by
+//
+//   tools/make_packs/make_packs ../assets/packs 36 --seed 1
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -93,6 +100,20 @@ class ToolClock : public Clock {
   std::uint64_t ticks_ = 0;
 };
 
+// The game's random source, counting the boards the generator starts: one seed per candidate.
+class CountingRandom : public RandomSource {
+ public:
+  void Seed(std::uint64_t seed) override {
+    ++seeds;
+    inner_.Seed(seed);
+  }
+  double Next() override { return inner_.Next(); }
+  long long seeds = 0;
+
+ private:
+  XoshiroRandom inner_;
+};
+
 class NeverEnding : public EventLoop {
  public:
   bool Hand_Over() override { return ending_; }
@@ -172,7 +193,7 @@ bool Make_Pack(const Options& o, int n, const std::filesystem::path& work) {
   NoScreen screen;
   // Each size gets its own run of seeds, so that the sizes do not depend on one another.
   ToolClock clock(o.seed ? std::optional<std::uint64_t>(*o.seed * 1000003u + n) : std::nullopt);
-  XoshiroRandom random;
+  CountingRandom random;
   NeverEnding events;
   NoSound sound;
   NoBrowser browser;
@@ -186,6 +207,8 @@ bool Make_Pack(const Options& o, int n, const std::filesystem::path& work) {
   const std::string name = Pack_File_Name(n);
   std::error_code error;
   fs::remove(work / name, error);
+  std::array<long long, 6> levels{};  // puzzles of level 1 to 5; index 0 for any other
+  const auto start = std::chrono::steady_clock::now();
   for (long long i = 1; i <= o.count; ++i) {
     main.GameOver = true;
     main.Generate_Puzzle();
@@ -194,8 +217,18 @@ bool Make_Pack(const Options& o, int n, const std::filesystem::path& work) {
                    dialogs.lastText.c_str());
       return false;
     }
+    ++levels[main.PuzzleLevel >= 1 && main.PuzzleLevel <= 5 ? main.PuzzleLevel : 0];
     std::fprintf(stderr, "size %2d: %lld/%lld: %s\n", n, i, o.count, dialogs.lastText.c_str());
   }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (o.count > 0)
+    std::printf(
+        "size %2d: %lld puzzles from %lld candidates (%.1f per puzzle), %.1f ms per puzzle; "
+        "levels 1-5: %lld %lld %lld %lld %lld\n",
+        n, o.count, random.seeds, static_cast<double>(random.seeds) / static_cast<double>(o.count),
+        1000.0 * seconds / static_cast<double>(o.count), levels[1], levels[2], levels[3], levels[4],
+        levels[5]);
   if (o.count == 0 && !Create_If_Missing((work / name).string())) {
     std::fprintf(stderr, "make_packs: cannot write %s\n", (work / name).c_str());
     return false;
