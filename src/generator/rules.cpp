@@ -32,17 +32,6 @@ int RuleBoard::Count_Orthogonal(int k, std::int16_t code) const {
   return count;
 }
 
-int RuleBoard::Line_Cell(Line line, int position) const {
-  if (line.index < 0 || line.index >= n_ || position < 0 || position >= n_) return NoCell;
-  return line.kind == LineKind::Row ? line.index * n_ + position : position * n_ + line.index;
-}
-
-int RuleBoard::Clue(Line line) const {
-  if (line.index < 0 || line.index >= n_) return 0;
-  return line.kind == LineKind::Row ? rowClue_[static_cast<std::size_t>(line.index)]
-                                    : colClue_[static_cast<std::size_t>(line.index)];
-}
-
 int RuleBoard::Tents_Of(Line line) const {
   int tents = 0;
   for (int p = 0; p < n_; ++p)

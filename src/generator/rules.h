@@ -79,12 +79,19 @@ class RuleBoard {
 
   // The cell at a position of a line, and the two cells beside it across the line: above and
   // below for a row, left and right for a column (NoCell where the board ends).
-  int Line_Cell(Line line, int position) const;
+  int Line_Cell(Line line, int position) const {
+    if (line.index < 0 || line.index >= n_ || position < 0 || position >= n_) return NoCell;
+    return line.kind == LineKind::Row ? line.index * n_ + position : position * n_ + line.index;
+  }
   int Across_Before(Line line, int k) const { return line.kind == LineKind::Row ? Up(k) : Left(k); }
   int Across_After(Line line, int k) const {
     return line.kind == LineKind::Row ? Down(k) : Right(k);
   }
-  int Clue(Line line) const;
+  int Clue(Line line) const {
+    if (line.index < 0 || line.index >= n_) return 0;
+    return line.kind == LineKind::Row ? rowClue_[static_cast<std::size_t>(line.index)]
+                                      : colClue_[static_cast<std::size_t>(line.index)];
+  }
   int Tents_Of(Line line) const;
 
   // A hint judges a served tree's last open cell only when it lies opposite the tent. On the
