@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors, runs the core tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz target for a minute, then
-# every test.
+# Installs what is missing, builds everything with warnings as errors, runs every test under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz target for a minute, then every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,10 +10,13 @@ jobs=$(nproc)
 # permissions skip for the superuser), so it is not always the log's last line.
 summary_of() { grep -E '^[0-9]+% tests passed' "$1" | tail -n 1 || true; }
 
+# The whole game, the view and the program included. The leak checker passes over fontconfig's
+# caches, which live as long as the process.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLINDOVAR_WERROR=ON \
-  -DLINDOVAR_SANITIZE=ON -DLINDOVAR_APP=OFF >/dev/null
+  -DLINDOVAR_SANITIZE=ON -DLINDOVAR_APP=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$PWD/../tests/lsan-suppressions.txt" \
   ctest -j "$jobs" --output-on-failure --timeout 900 >ctest.log 2>&1 || { cat ctest.log; exit 1; })
 echo "Sanitizer run: $(summary_of build-sanitize/ctest.log)"
 
