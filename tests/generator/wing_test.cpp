@@ -74,8 +74,8 @@ TEST(Wing, MirroredLeftToRightConcludesTheMirroredCellsWithTheSameCase) {
   Global global;
   Main main(global, fake.platform);
   int compared = 0;
-  for (int n : {8, 12}) {
-    for (const test::CandidateBoard& b : test::Unique_Candidates(n, 150)) {
+  for (int n : {12, 18}) {
+    for (const test::CandidateBoard& b : test::Unique_Candidates(n, n == 18 ? 40 : 150)) {
       test::Put_Puzzle(main, b);
       const test::Targets targets = test::Targets_Of(main);
       test::Walk_Rating(main, [&](Rating& rating) {

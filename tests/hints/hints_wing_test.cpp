@@ -259,24 +259,31 @@ TEST(WingHint, FindsNothingWithoutAWingThatConcludesAndLeavesTheWorkToLevelFive)
   EXPECT_TRUE(t.main.HintIdle);
 }
 
-// On a board from a real rating where the wing is the first rule of the catalogue to act, the
-// chain reaches the wing and shows it: no lower hint applies there.
+// On boards from real ratings where the wing is the first rule of the catalogue to act, the
+// chain runs through every lower hint to the wing and shows exactly the wing the rule finds. (On
+// some of them a hint of a lower rule that the rater lacks comes first; those are passed over.)
 TEST(WingHint, IsTheHintOnABoardWhereTheRaterFirstNeedsTheWing) {
-  const auto found = test::First_Board_Where({"4.6"}, 12, 400);
-  ASSERT_TRUE(found.has_value()) << "no rating of these puzzles needs the wing";
-  HintTable t;
-  t.Play(found->solution, found->board);
-  const auto expected = Find_Wing(Player_Board(t.main));
-  ASSERT_TRUE(expected.has_value());
-  t.main.Give_Hint();
-  EXPECT_TRUE(t.fake.dialogs.boxes.empty());
-  ASSERT_GE(t.main.BlinkLast, 2);
-  EXPECT_EQ(t.main.BlinkCell[0], expected->centre);
-  EXPECT_EQ(t.main.BlinkKind[0], 7);
-  EXPECT_EQ(t.Penalty(), 40);
-  EXPECT_EQ(t.Sounds(), std::vector<int>{8});
-  EXPECT_NE(t.main.lblHint.caption.find("The 'Wing' formation"), std::string::npos);
-  EXPECT_NE(t.main.lblHint.caption.find("Click HERE to continue!"), std::string::npos);
+  const auto boards = test::Boards_Where({"4.6"}, 18, 100);
+  ASSERT_FALSE(boards.empty()) << "no rating of these puzzles needs the wing";
+  int shown = 0;
+  for (const test::RatingBoard& found : boards) {
+    HintTable t;
+    t.Play(found.solution, found.board);
+    t.main.Give_Hint();
+    EXPECT_TRUE(t.fake.dialogs.boxes.empty());
+    if (t.main.lblHint.caption.rfind("The 'Wing' formation", 0) != 0) continue;
+    ++shown;
+    const Entries entries = t.Blink_Entries();
+    HintTable again;
+    again.Play(found.solution, found.board);
+    ASSERT_TRUE(Try_Wing_Hint(again.main, Player_Board(again.main)));
+    EXPECT_EQ(entries, again.Blink_Entries());
+    EXPECT_EQ(t.main.lblHint.caption, again.main.lblHint.caption);
+    EXPECT_EQ(t.Penalty(), 40);
+    EXPECT_EQ(t.Sounds(), std::vector<int>{8});
+    EXPECT_FALSE(t.main.HintIdle);
+  }
+  EXPECT_GT(shown, 0);
 }
 
 // The board the rater leaves after the wing equals the player's board with the hint's grass
@@ -290,7 +297,7 @@ TEST(WingHint, ProposesExactlyWhatTheRaterWritesAtTheStatesOfRealRatings) {
   HintTable t;
   int compared = 0;
   for (int n : {8, 12, 18}) {
-    for (const test::CandidateBoard& b : test::Unique_Candidates(n, n == 18 ? 40 : 150)) {
+    for (const test::CandidateBoard& b : test::Unique_Candidates(n, n == 18 ? 100 : 300)) {
       test::Put_Puzzle(main, b);
       const test::Targets targets = test::Targets_Of(main);
       t.main.PuzzleSize = static_cast<std::int16_t>(n);

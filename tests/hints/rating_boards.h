@@ -1,10 +1,9 @@
-// Boards taken from real ratings of generated puzzles: the work board before the first round in
-// which a given rule is the first of the catalogue to act, written as fixture lines so that a
-// test can play it as the player's board.
+// Boards taken from real ratings of generated puzzles: the work board before a round in which a
+// given rule is the first of the catalogue to act, written as fixture lines so that a test can
+// play it as the player's board.
 #pragma once
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,29 +33,28 @@ inline std::vector<std::string> Fixture_Lines(const Main& m,
   return lines;
 }
 
-// The first board, over `boards` uniquely solvable puzzles of side n, before a round whose first
-// acting rule is one with an id of the list; nothing when no rating has such a round.
-inline std::optional<RatingBoard> First_Board_Where(const std::vector<std::string>& ids, int n,
-                                                    int boards) {
+// The boards, over `boards` uniquely solvable puzzles of side n, before every round whose first
+// acting rule is one with an id of the list, in the order the ratings meet them.
+inline std::vector<RatingBoard> Boards_Where(const std::vector<std::string>& ids, int n,
+                                             int boards) {
   FakePlatform fake;
   Global global;
   Main main(global, fake.platform);
-  std::optional<RatingBoard> found;
+  std::vector<RatingBoard> found;
   for (const CandidateBoard& b : Unique_Candidates(n, boards)) {
     Put_Puzzle(main, b);
     const Targets targets = Targets_Of(main);
     Walk_Rating(main, [&](Rating&) {
-      if (found) return;
       for (const RuleEntry& rule : Rule_Catalogue()) {
         if (Try_Step(main, targets, rule.rate).empty()) continue;
         if (std::find(ids.begin(), ids.end(), rule.id) == ids.end()) return;
         const std::vector<std::int16_t> solution(main.G.PuzzleRec.Solution.begin(),
                                                  main.G.PuzzleRec.Solution.begin() + n * n);
-        found = RatingBoard{Fixture_Lines(main, solution), Fixture_Lines(main, main.CellState), n};
+        found.push_back(
+            RatingBoard{Fixture_Lines(main, solution), Fixture_Lines(main, main.CellState), n});
         return;
       }
     });
-    if (found) return found;
   }
   return found;
 }
