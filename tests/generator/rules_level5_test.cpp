@@ -2,9 +2,11 @@
 // (and over the columns) force the tents of a line's trees across into the neighbouring line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "fakes/rating_states.h"
 #include "rule_board.h"
 
 namespace ldv {
@@ -178,6 +180,34 @@ TEST(TreeSupply, RowsFindTheirLineWithTheTreesAndTentCellsInOrder) {
   EXPECT_EQ(supply->Pairs()[0].field, 6);
   EXPECT_EQ(supply->Pairs()[1].tree, 4);
   EXPECT_EQ(supply->Pairs()[1].field, 10);
+}
+
+// A rating that needs the wing in one of its rounds is of level 4 at least, and one that needs
+// a rule of level 5 is of level 5, whatever the other rounds used; unless it gets stuck.
+TEST(RatingLevel, IsRaisedByTheWingToFourAndByTheSupplyOfTreesToFive) {
+  test::FakePlatform fake;
+  Global global;
+  Main main(global, fake.platform);
+  int needed = 0;
+  for (const test::CandidateBoard& b : test::Unique_Candidates(18, 40)) {
+    test::Put_Puzzle(main, b);
+    const test::Targets targets = test::Targets_Of(main);
+    int highest = 1;  // the level of the highest of the rules checked that a round needed
+    const int level = test::Walk_Rating(main, [&](Rating&) {
+      for (const RuleEntry& rule : Rule_Catalogue()) {
+        if (test::Try_Step(main, targets, rule.rate).empty()) continue;
+        const std::string id = rule.id;
+        if (id == "4.6") highest = std::max(highest, 4);
+        if (id == "5.1" || id == "5.2") highest = 5;
+        return;
+      }
+    });
+    if (highest == 1 || level == -1) continue;
+    ++needed;
+    EXPECT_GE(level, highest);
+    EXPECT_EQ(level, main.Rate_Puzzle());
+  }
+  EXPECT_GT(needed, 0);
 }
 
 }  // namespace
