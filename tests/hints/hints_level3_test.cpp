@@ -252,6 +252,18 @@ const std::vector<FieldCase> FieldCases = {
        gggggg 0)",
      {{14, 3}, {21, 3}, {9, -1}},
      M4 + M9},
+    {"the worked example mirrored left to right: now the first tree has its back cell and the "
+     "second its far cell, and the corners still follow in tree order",
+     R"(
+       000000
+       gggggg 0
+       gg..gg 0
+       gg.Tgg 0
+       ggT.gg 0
+       gg..gg 0
+       gggggg 0)",
+     {{15, 3}, {20, 3}, {8, -1}, {27, -1}},
+     M4 + M9},
 };
 
 TEST(SharedFieldHint, ShowsEachCaseWithItsEntriesAndItsMessageInPieces) {
