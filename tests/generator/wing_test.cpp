@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -41,28 +42,92 @@ std::map<int, std::int16_t> Conclusions(int n, const std::vector<std::int16_t>& 
   return out;
 }
 
+// The wing at the centre of the board of a case, turned into an orientation, is found with that
+// case and concludes what the offset table gives.
+void Expect_Case_Concludes(const WingCase& c, int o) {
+  SCOPED_TRACE("case " + std::to_string(c.number) + ", orientation " + std::to_string(o));
+  WorkBoard work(With_Clues(Oriented(c.board, o)));
+  for (const std::string& tree : c.trees)
+    ASSERT_EQ(work.main.CellState[Cell_Of(Table(tree, o))], Tree) << tree;
+
+  const auto found =
+      Find_Wing(RuleBoard(work.main.CellState, Side, work.fixture.rowClues, work.fixture.colClues));
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->centre, Centre);
+  EXPECT_EQ(found->orientation, o);
+  EXPECT_EQ(found->wingCase, c.number);
+
+  const std::vector<std::int16_t> before = work.main.CellState;
+  work.After(Rate_Wing);
+  EXPECT_TRUE(work.changed);
+  std::map<int, std::int16_t> expected;
+  for (const Expected& e : c.expected(o)) expected[Cell_Of(e.at)] = e.code;
+  EXPECT_EQ(Conclusions(Side, before, work.main.CellState), expected) << work.Board();
+}
+
 TEST(Wing, EachOfTheNineCasesConcludesWhatTheOffsetTableGivesInEveryOrientation) {
-  for (const WingCase& c : WingCases) {
-    for (int o = 1; o <= 4; ++o) {
-      SCOPED_TRACE("case " + std::to_string(c.number) + ", orientation " + std::to_string(o));
-      WorkBoard work(With_Clues(Oriented(c.board, o)));
-      for (const std::string& tree : c.trees)
-        ASSERT_EQ(work.main.CellState[Cell_Of(Table(tree, o))], Tree) << tree;
+  for (const WingCase& c : WingCases)
+    for (int o = 1; o <= 4; ++o) Expect_Case_Concludes(c, o);
+}
 
-      const auto found = Find_Wing(
-          RuleBoard(work.main.CellState, Side, work.fixture.rowClues, work.fixture.colClues));
-      ASSERT_TRUE(found.has_value());
-      EXPECT_EQ(found->centre, Centre);
-      EXPECT_EQ(found->orientation, o);
-      EXPECT_EQ(found->wingCase, c.number);
+// ---- The order of the cases at one centre ------------------------------------------------------
 
-      const std::vector<std::int16_t> before = work.main.CellState;
-      work.After(Rate_Wing);
-      EXPECT_TRUE(work.changed);
-      std::map<int, std::int16_t> expected;
-      for (const Expected& e : c.expected(o)) expected[Cell_Of(e.at)] = e.code;
-      EXPECT_EQ(Conclusions(Side, before, work.main.CellState), expected) << work.Board();
-    }
+// Where several cases hold at one wing, the first in order acts; a case whose condition holds
+// but that writes nothing (a fourth tree whose corner or one of whose places is not open) hands
+// over to the next. The base board has a fourth tree for each of cases 1, 2 and 3, with three
+// open cells beside A and beside B.
+TEST(Wing, TriesTheCasesInTheirOrderAndPassesOnWhenACaseWritesNothing) {
+  const std::vector<std::string> base{"gggg..g",  //
+                                      "ggg.T.g",  //
+                                      "gg.T.gg",  //
+                                      "g.TTggg",  //
+                                      ".T.gT.g",  //
+                                      "..gg..g",  //
+                                      "ggggggg"};
+  const auto with = [](std::vector<std::string> rows,
+                       std::initializer_list<std::pair<int, int>> grass) {
+    for (auto [r, c] : grass) rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = 'g';
+    return rows;
+  };
+  const std::vector<WingCase> orders = {
+      {1,
+       base,
+       {"case 1 D", "case 2 D", "case 3 D"},
+       [](int o) { return Corner("case 1 D", +1, -1, o); }},
+      // case 1's corner R is grass
+      {2, with(base, {{0, 5}}), {}, [](int o) { return Corner("case 2 D", -1, -1, o); }},
+      // case 1's place P is grass
+      {2, with(base, {{0, 4}}), {}, [](int o) { return Corner("case 2 D", -1, -1, o); }},
+      // case 1's place Q is grass
+      {2, with(base, {{1, 5}}), {}, [](int o) { return Corner("case 2 D", -1, -1, o); }},
+      // case 1's corner and case 2's place P are grass
+      {3, with(base, {{0, 5}, {5, 4}}), {}, [](int o) { return Corner("case 3 D", -1, +1, o); }},
+      // case 2 comes before case 7 on the board of case 7
+      {2,
+       {"ggggggg",  //
+        "ggggggg",  //
+        "gg.T..g",  //
+        "ggTTg.g",  //
+        "gg.gT.g",  //
+        "gg.g..g",  //
+        "ggggggg"},
+       {"case 2 D"},
+       [](int o) { return Corner("case 2 D", -1, -1, o); }},
+      // case 3 comes before case 4 on the board of case 4
+      {3,
+       {"gg.gggg",  //
+        "ggT.ggg",  //
+        ".T.T.gg",  //
+        "g.TTggg",  //
+        ".T.gggg",  //
+        "..ggggg",  //
+        "ggggggg"},
+       {"case 3 D", "case 4 tree 1", "case 4 tree 2"},
+       [](int o) { return Corner("case 3 D", -1, +1, o); }},
+  };
+  for (std::size_t i = 0; i < orders.size(); ++i) {
+    SCOPED_TRACE("board " + std::to_string(i + 1) + " of the table");
+    for (int o = 1; o <= 4; ++o) Expect_Case_Concludes(orders[i], o);
   }
 }
 
@@ -115,6 +180,8 @@ TEST(Wing, NeedsThreeFreeTreesAtARightAngleWithNoOtherTreeBesideThem) {
     std::vector<Edit> edits;
   } changes[] = {
       {"trees above and below the centre", {{3, 2, 'g'}, {4, 3, 'T'}}},
+      {"trees above and below the centre, the lower one with two open cells beside it",
+       {{3, 2, 'g'}, {4, 3, 'T'}, {4, 4, '.'}}},
       {"trees left and right of the centre", {{2, 3, 'g'}, {3, 4, 'T'}}},
       {"three tree neighbours", {{3, 4, 'T'}}},
       {"a tent beside the centre", {{4, 3, '^'}}},
@@ -184,6 +251,36 @@ TEST(Wing, AtTheEdgeCountsOnlyCellsOnTheBoardAndNeverWrapsIntoAnotherRow) {
        {"^ T . T . g",  //
         "g g T T g g",  //
         "g g . g g g",  //
+        "g g g g g g",  //
+        "g g g g g g",  //
+        "g g g g g g"}},
+      {"case 5 with D in the top row and the cell left of it grass: the one place of D on the "
+       "board is not open, so case 5 writes nothing and case 8 acts",
+       {"0 0 0 0 0 0",    //
+        "g T . T . g 0",  //
+        "g . T T g . 0",  //
+        "g g . g g g 0",  //
+        "g g g g g g 0",  //
+        "g g g g g g 0",  //
+        "g g g g g g 0"},
+       {"g T . T . g",  //
+        "g . T T g g",  //
+        "g g . g g g",  //
+        "g g g g g g",  //
+        "g g g g g g",  //
+        "g g g g g g"}},
+      {"case 5 with D in the top right corner: neither place of D is on the board (the cell "
+       "after D in index order starts the next row), so case 5 writes nothing and case 8 acts",
+       {"0 0 0 0 0 0",    //
+        "g g . T . T 0",  //
+        ". . g T T . 0",  //
+        "g g g g . g 0",  //
+        "g g g g g g 0",  //
+        "g g g g g g 0",  //
+        "g g g g g g 0"},
+       {"g g . T . T",  //
+        ". g g T T .",  //
+        "g g g g . g",  //
         "g g g g g g",  //
         "g g g g g g",  //
         "g g g g g g"}},
