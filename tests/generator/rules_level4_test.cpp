@@ -1,11 +1,13 @@
 // The slack-one lines and the boxed tree pairs of level 4 as the rater applies them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "fakes/board_fixture.h"
+#include "fakes/rating_states.h"
 #include "rule_board.h"
 
 namespace ldv {
@@ -234,6 +236,21 @@ TEST(TreePairLine, FindsBoxedPairsAndSettlesThemByTheirFlanks) {
        6,
        {{2, 4}, {2, 5}},
        {{1, 3}}},
+      {"a pair closed by grass in the last column",
+       {"000000", "ggg..g 0", "ggg..g 0", "gggTTg 0", "ggg..g 0", "ggg..g 0", "gggggg 0"},
+       0,
+       {{2, 3}, {2, 4}},
+       {{4, 3}, {4, 4}, {0, 3}, {0, 4}}},
+      {"one open-across tree closed by grass in the last column is no pair",
+       {"000000", "gggg.g 0", "gggg.g 0", "ggggTg 0", "gggg.g 0", "gggg.g 0", "gggggg 0"},
+       -1,
+       {},
+       {}},
+      {"three open-across trees ending a row are no pair, and the next row starts afresh",
+       {"000000", "gggggg 0", "ggg... 0", "gggTTT 0", "g.g... 0", "gggg.. 0", "gggggg 0"},
+       -1,
+       {},
+       {}},
       {"three open-across trees between boxes are no pair",
        {"000000", "g...gg 0", "g...gg 0", "gTTTgg 0", "g...gg 0", "g...gg 0", "gggggg 0"},
        -1,
@@ -283,6 +300,50 @@ TEST(TreePairRow, SettlesTheWorkedExampleInTwoRounds) {
         "gggggggg"}},
   };
   for (const StepCase& c : cases) Check_Twins(c, Rate_Tree_Pair_Row, Rate_Tree_Pair_Column);
+}
+
+// ---- In a rating --------------------------------------------------------------------------------
+
+// A generated puzzle whose rating needs slack lines, clusters or tree pairs but no rule above
+// them rates 4; each round adds its level times 1 / (2 N), the product rounded to single
+// precision before it is added, and the rating ends on the solution.
+TEST(RatePuzzle, APuzzleThatNeedsTheseRulesOfLevelFourRatesFour) {
+  const std::vector<std::string> ours = {"4.1", "4.2", "4.3", "4.4", "4.5"};
+  test::FakePlatform fake;
+  Global global;
+  Main main(global, fake.platform);
+  std::vector<std::string> used;
+  for (const test::CandidateBoard& b : test::Unique_Candidates(10, 300)) {
+    test::Put_Puzzle(main, b);
+    const test::Targets targets = test::Targets_Of(main);
+    std::vector<int> levels;
+    used.clear();
+    const int walked = test::Walk_Rating(main, [&](Rating&) {
+      for (const RuleEntry& rule : Rule_Catalogue()) {
+        if (test::Try_Step(main, targets, rule.rate).empty()) continue;
+        levels.push_back(rule.level);
+        used.emplace_back(rule.id);
+        return;
+      }
+    });
+    const bool needsOurs = std::any_of(used.begin(), used.end(), [&](const std::string& id) {
+      return std::find(ours.begin(), ours.end(), id) != ours.end();
+    });
+    const bool needsHigher = std::any_of(used.begin(), used.end(), [&](const std::string& id) {
+      return id == "4.6" || id[0] == '5';
+    });
+    if (walked != 4 || !needsOurs || needsHigher) continue;
+
+    EXPECT_EQ(main.Rate_Puzzle(), 4);
+    const float unit = static_cast<float>(1.0 / 20.0);
+    float expected = 0.0f;
+    for (int level : levels) expected = expected + static_cast<float>(level) * unit;
+    EXPECT_EQ(main.Difficulty, expected);
+    for (int k = 0; k < b.n * b.n; ++k)
+      ASSERT_EQ(main.CellState[k], main.G.PuzzleRec.Solution[k]) << "cell " << k;
+    return;
+  }
+  FAIL() << "no rating of the puzzles tried needed these rules alone at level 4";
 }
 
 }  // namespace
