@@ -31,7 +31,8 @@ double XoshiroRandom::Next() {
   s[0] ^= s[3];
   s[2] ^= t;
   s[3] = Rotate_Left(s[3], 45);
-  return static_cast<double>(result >> 11) * (1.0 / 9007199254740992.0);
+  // 53 bits fit a signed number, whose conversion is one instruction.
+  return static_cast<double>(static_cast<std::int64_t>(result >> 11)) * (1.0 / 9007199254740992.0);
 }
 
 }  // namespace ldv

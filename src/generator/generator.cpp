@@ -1,5 +1,6 @@
 // The puzzle generator: scatters tree-and-tent pairs at random until no pair fits, keeps the
 // board when its solution is unique and the rules can solve it, stores it and starts it.
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -7,7 +8,6 @@
 
 #include "board/cells.h"
 #include "board/main_window.h"
-#include "common/number_reading.h"
 #include "generator/rules.h"
 
 namespace ldv {
@@ -23,6 +23,18 @@ int Draw_Below(RandomSource& random, int count) {
   return value < 0 ? 0 : (value >= count ? count - 1 : value);
 }
 
+// The tents counted so far per line, and the caption that shows a count: the captions are
+// copied from ready texts instead of being read and written as numbers at every pair.
+using LineCounts = std::array<int, MaxSize>;
+const std::string& Count_Caption(int count) {
+  static const std::array<std::string, MaxSize + 1> captions = [] {
+    std::array<std::string, MaxSize + 1> texts;
+    for (int i = 0; i <= MaxSize; ++i) texts[i] = std::to_string(i);
+    return texts;
+  }();
+  return captions[count];
+}
+
 // The neighbour of cell k in direction d (0 up, 1 right, 2 down, 3 left), or -1 off the board.
 int Neighbour(int k, int d, int n) { return Tent_Cell(k, d + 1, n); }
 
@@ -35,9 +47,7 @@ std::uint64_t Mix(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
-void Add_To_Caption(Label& label) {
-  label.caption = std::to_string(Whole_Number(label.caption) + 1);
-}
+void Add_To_Count(Label& label, int& count) { label.caption = Count_Caption(++count); }
 
 // The board is saturated when no open or grass cell has an open orthogonal neighbour: no
 // further pair fits anywhere.
@@ -63,15 +73,16 @@ void Clear_Record(PuzzleRecord& rec, int n) {
 }
 
 // Copies the finished board, the sides of its tents and the counted clues into the record.
-void Build_Record(Main& m, PuzzleRecord& rec) {
+void Build_Record(Main& m, PuzzleRecord& rec, const LineCounts& rowTents,
+                  const LineCounts& colTents) {
   const int n = m.PuzzleSize;
   for (int k = 0; k < n * n; ++k) {
     if (m.CellState[k] == Tree) rec.TentDirection[k] = m.TentDir[k];
     rec.Solution[k] = m.CellState[k];
   }
   for (int i = 0; i < n; ++i) {
-    rec.RowCounts[i] = static_cast<std::int16_t>(Whole_Number(m.RowCnt[i].caption));
-    rec.ColCounts[i] = static_cast<std::int16_t>(Whole_Number(m.ColCnt[i].caption));
+    rec.RowCounts[i] = static_cast<std::int16_t>(rowTents[i]);
+    rec.ColCounts[i] = static_cast<std::int16_t>(colTents[i]);
   }
 }
 
@@ -94,6 +105,12 @@ std::string Single_Text(float value, const std::string& separator) {
 }
 
 }  // namespace
+
+// Measured per size with the whole rule catalogue: a rating of a candidate costs less than its
+// uniqueness search from this size up.
+constexpr int RateFirstFromSize = MaxSize + 1;
+
+bool Rates_Before_Search(int n) { return n >= RateFirstFromSize; }
 
 void Main::Grass_Around_Tent(int cell, std::vector<std::int16_t>& board) const {
   const int n = PuzzleSize;
@@ -132,68 +149,91 @@ void Main::Generate_Puzzle() {
   Order.assign(static_cast<std::size_t>(cells), 0);
   LabelStap.caption = std::to_string(StepCount);
 
+  // A candidate is kept when the uniqueness search finds no second solution and the rater
+  // solves it. Which of the two judges first changes nothing but the time, so on the sizes
+  // where a rating costs less than a search the rater goes first and a candidate it turns
+  // down never costs a search.
+  const bool rateFirst = Rates_Before_Search(n);
+  const auto search = [this] {
+    return UniquenessStandIn ? UniquenessStandIn() : CheckUniqueSolution();
+  };
+  const auto rate = [this] { return RatingStandIn ? RatingStandIn() : Rate_Puzzle(); };
+  LineCounts rowTents, colTents;
+
+  Clear_Record(rec, n);
   for (;;) {
-    Clear_Record(rec, n);
-    for (;;) {
-      for (int k = 0; k < cells; ++k) {
-        CellState[k] = Open;
-        TentDir[k] = 0;
-        Grid[k].picture = Open;
-        Order[k] = static_cast<std::int16_t>(k);
-      }
-      for (int i = 0; i < n; ++i) {
-        RowCnt[i].visible = false;
-        RowCnt[i].caption = "0";
-        ColCnt[i].visible = false;
-        ColCnt[i].caption = "0";
-      }
-
-      P.random.Seed(Mix(P.clock.High_Resolution_Ticks() + SeedCount++));
-      for (int s = 0; s < ShuffleSwaps; ++s) {
-        const int a = Draw_Below(P.random, cells);
-        const int b = Draw_Below(P.random, cells);
-        std::swap(Order[a], Order[b]);
-      }
-      TreeCount = 0;
-
-      // Passes over the cells in the shuffled order, one direction draw per visit, until no
-      // pair fits any more.
-      do {
-        for (int i = 0; i < cells; ++i) {
-          if (P.events.Hand_Over()) return stop();
-          const int d = Order[i];
-          if (CellState[d] >= Tent) continue;
-          const int direction = Draw_Below(P.random, 4);
-          const int t = Neighbour(d, direction, n);
-          if (t < 0 || CellState[t] != Open) continue;
-          CellState[d] = Tree;
-          TentDir[d] = static_cast<std::int16_t>(direction + 1);
-          CellState[t] = Tent;
-          Grass_Around_Tent(t, CellState);
-          Add_To_Caption(RowCnt[t / n]);
-          Add_To_Caption(ColCnt[t % n]);
-          ++TreeCount;
-        }
-      } while (!Saturated(*this));
-
-      Build_Record(*this, rec);
-      const bool unique = UniquenessStandIn ? UniquenessStandIn() : CheckUniqueSolution();
-      if (P.events.Ending()) return stop();
-      if (unique) break;
+    for (int k = 0; k < cells; ++k) {
+      CellState[k] = Open;
+      TentDir[k] = 0;
+      Grid[k].picture = Open;
+      Order[k] = static_cast<std::int16_t>(k);
+    }
+    for (int i = 0; i < n; ++i) {
+      RowCnt[i].visible = false;
+      RowCnt[i].caption = Count_Caption(0);
+      ColCnt[i].visible = false;
+      ColCnt[i].caption = Count_Caption(0);
+      rowTents[i] = colTents[i] = 0;
     }
 
-    PuzzleLevel = static_cast<std::int16_t>(RatingStandIn ? RatingStandIn() : Rate_Puzzle());
-    if (PuzzleLevel != -1) {
-      rec.LevelSize = static_cast<std::int16_t>(rec.LevelSize + 32 * PuzzleLevel);
-      Save_New();
-      G.PersonalRecordIndex = 0;
-      break;
+    P.random.Seed(Mix(P.clock.High_Resolution_Ticks() + SeedCount++));
+    for (int s = 0; s < ShuffleSwaps; ++s) {
+      const int a = Draw_Below(P.random, cells);
+      const int b = Draw_Below(P.random, cells);
+      std::swap(Order[a], Order[b]);
     }
+    TreeCount = 0;
+
+    // Passes over the cells in the shuffled order, one direction draw per visit, until no
+    // pair fits any more.
+    do {
+      for (int i = 0; i < cells; ++i) {
+        if (P.events.Hand_Over()) return stop();
+        const int d = Order[i];
+        if (CellState[d] >= Tent) continue;
+        const int direction = Draw_Below(P.random, 4);
+        const int t = Neighbour(d, direction, n);
+        if (t < 0 || CellState[t] != Open) continue;
+        CellState[d] = Tree;
+        TentDir[d] = static_cast<std::int16_t>(direction + 1);
+        CellState[t] = Tent;
+        Grass_Around_Tent(t, CellState);
+        Add_To_Count(RowCnt[t / n], rowTents[t / n]);
+        Add_To_Count(ColCnt[t % n], colTents[t % n]);
+        ++TreeCount;
+      }
+    } while (!Saturated(*this));
+
+    Build_Record(*this, rec, rowTents, colTents);
+    // A candidate the rater turns down is replaced by a new board with the record cleared
+    // first; one the search turns down leaves the record as it is.
+    if (rateFirst) {
+      PuzzleLevel = static_cast<std::int16_t>(rate());
+      if (PuzzleLevel == -1) {
+        Clear_Record(rec, n);
+        continue;
+      }
+    }
+    const bool unique = search();
+    if (P.events.Ending()) return stop();
+    if (!unique) continue;
+    if (!rateFirst) {
+      PuzzleLevel = static_cast<std::int16_t>(rate());
+      if (PuzzleLevel == -1) {
+        Clear_Record(rec, n);
+        continue;
+      }
+    }
+    break;
   }
+  rec.LevelSize = static_cast<std::int16_t>(rec.LevelSize + 32 * PuzzleLevel);
+  Save_New();
+  G.PersonalRecordIndex = 0;
 
   Timer1.enabled = false;
-  // The same record rates the same again; the rating leaves the difficulty for the report.
-  const int level = RatingStandIn ? RatingStandIn() : Rate_Puzzle();
+  // The report names the level and the difficulty of the accepted rating: a rating of the same
+  // record again gives the same, and the game below starts from the trees alone.
+  const int level = PuzzleLevel;
   P.dialogs.Message_Box("The new generated puzzle has level " + std::to_string(level) +
                             " with difficulty " +
                             Single_Text(Difficulty, P.dialogs.Decimal_Separator()),

@@ -107,12 +107,12 @@ TEST(Placement, VisitsDrawOneDirectionEachAndPlaceTreesOnOpenOrGrassCellsOnly) {
   random.identityShuffle = true;
   random.script = {Right,  // cell 0: tree, its tent on 1; 2, 6, 7 and 8 turn grass
                            // cell 1 is a tent: no draw
-                   Down,  // cell 2 (grass): 8 is grass, so nothing, though 3 would have fitted
-                   Left,  // cell 3: 2 is grass, nothing
-                   Up,    // cell 4: off the board, nothing
-                   Left,  // cell 5: tree, its tent on 4
-                   Down,  // cell 6 (grass): tree on grass, its tent on 12
-                   Up};   // cell 7: 1 is a tent, nothing
+                   Down,   // cell 2 (grass): 8 is grass, so nothing, though 3 would have fitted
+                   Left,   // cell 3: 2 is grass, nothing
+                   Up,     // cell 4: off the board, nothing
+                   Left,   // cell 5: tree, its tent on 4
+                   Down,   // cell 6 (grass): tree on grass, its tent on 12
+                   Up};    // cell 7: 1 is a tent, nothing
   test::FakePlatform& fake = g.game.fake;
   Platform scripted{fake.dialogs, fake.settings, fake.folders, fake.screen, fake.clock,
                     random,       fake.events,   fake.sound,   fake.browser};
@@ -268,12 +268,20 @@ TEST(Record, KeepsOldTentSidesAfterARejectedSearchButIsClearedAfterARejectedRati
     SCOPED_TRACE(byRating ? "rejected by the rating" : "rejected by the search");
     Generator g(10);
     std::vector<Candidate> seen;
-    g.main.UniquenessStandIn = [&] {
+    // Each candidate as the first judge sees it, whichever that is.
+    const auto see = [&] {
+      if (seen.size() == g.game.fake.random.seeds.size()) return;
       seen.push_back(Capture(g.main, g.events.handOvers));
       if (seen.size() == 2) g.main.P.events.End_Program();
+    };
+    g.main.UniquenessStandIn = [&] {
+      see();
       return byRating;
     };
-    g.main.RatingStandIn = [] { return -1; };
+    g.main.RatingStandIn = [&] {
+      see();
+      return byRating ? -1 : 1;
+    };
     g.main.Generate_Puzzle();
     ASSERT_EQ(seen.size(), 2u);
 
@@ -324,6 +332,7 @@ TEST(Seeding, AttemptsGetDifferentSeedsWhenTheClockDoesNotMove) {
   Main main(g.game.global, stopped);
   main.Init_Main();
   int attempts = 0;
+  main.RatingStandIn = [] { return 1; };  // every candidate goes to the search
   main.UniquenessStandIn = [&] {
     if (++attempts == 4) fake.events.End_Program();
     return false;
@@ -394,6 +403,99 @@ TEST(GeneratePuzzle, StoresReportsAndStartsTheAcceptedPuzzle) {
   }
 }
 
+// What three presses of New gave: per candidate the judges asked in turn with their answers
+// ("S" search, "R" rating, "+" accepted, "-" turned down), and each accepted puzzle with its
+// report.
+struct Presses {
+  std::vector<std::string> judged;
+  std::vector<PuzzleRecord> puzzles;
+  std::vector<std::string> reports;
+};
+
+// Three presses on a board of size n with the seeds fixed; with otherOrder the stand-ins ask
+// the two judges in the order the game does not take at that size.
+Presses Press_New_Three_Times(int n, bool otherOrder) {
+  Generator g(n);
+  Main& m = g.main;
+  g.game.fake.clock.ticks = 4000 + n;
+  Presses p;
+  const auto note = [&](const std::string& step) {
+    const std::size_t candidate = g.game.fake.random.seeds.size();
+    if (p.judged.size() < candidate) p.judged.resize(candidate);
+    p.judged[candidate - 1] += step;
+  };
+  const auto search = [&] {
+    const bool unique = m.CheckUniqueSolution();
+    note(unique ? "S+" : "S-");
+    return unique;
+  };
+  const auto rate = [&] {
+    const int level = m.Rate_Puzzle();
+    note(level != -1 ? "R+" : "R-");
+    return level;
+  };
+  int level = -1;
+  if (!otherOrder) {
+    m.UniquenessStandIn = search;
+    m.RatingStandIn = rate;
+  } else if (Rates_Before_Search(n)) {  // the search first, the generator's rating then a pass
+    m.RatingStandIn = [&] { return search() ? rate() : -1; };
+    m.UniquenessStandIn = [] { return true; };
+  } else {  // the rating first, the generator's search then only if it accepted
+    m.UniquenessStandIn = [&] { return (level = rate()) != -1 && search(); };
+    m.RatingStandIn = [&] { return level; };
+  }
+  for (int i = 0; i < 3; ++i) {
+    m.GameOver = true;
+    m.Generate_Puzzle();
+    p.puzzles.push_back(g.game.global.PuzzleRec);
+    p.reports.push_back(g.game.Last_Box().text);
+  }
+  return p;
+}
+
+TEST(GeneratePuzzle, KeepsTheFirstCandidateBothJudgesAcceptAndAsksTheSecondOnlyAfterAYes) {
+  for (int n : {6, 12, 18}) {
+    SCOPED_TRACE("size " + std::to_string(n));
+    const Presses p = Press_New_Three_Times(n, false);
+    const std::string first = Rates_Before_Search(n) ? "R" : "S";
+    const std::string second = Rates_Before_Search(n) ? "S" : "R";
+    int accepted = 0;
+    for (const std::string& judged : p.judged) {
+      if (judged == first + "+" + second + "+") {
+        ++accepted;
+      } else {
+        EXPECT_TRUE(judged == first + "-" || judged == first + "+" + second + "-") << judged;
+      }
+    }
+    EXPECT_EQ(accepted, 3) << "one candidate per press, and no judge asked again for the report";
+    EXPECT_EQ(p.judged.back(), first + "+" + second + "+");
+  }
+}
+
+TEST(GeneratePuzzle, GivesTheSamePuzzlesAndReportsWhicheverJudgeIsAskedFirst) {
+  for (int n : {7, 12, 18}) {
+    SCOPED_TRACE("size " + std::to_string(n));
+    const Presses game = Press_New_Three_Times(n, false);
+    const Presses other = Press_New_Three_Times(n, true);
+    ASSERT_EQ(game.puzzles.size(), other.puzzles.size());
+    for (std::size_t i = 0; i < game.puzzles.size(); ++i) {
+      const PuzzleRecord &a = game.puzzles[i], &b = other.puzzles[i];
+      EXPECT_EQ(a.Solution, b.Solution) << i;
+      EXPECT_EQ(a.RowCounts, b.RowCounts) << i;
+      EXPECT_EQ(a.ColCounts, b.ColCounts) << i;
+      EXPECT_EQ(a.LevelSize, b.LevelSize) << i;
+      for (int k = 0; k < n * n; ++k) {
+        if (a.Solution[k] == 3) {
+          EXPECT_EQ(a.TentDirection[k], b.TentDirection[k]) << k;
+        }
+      }
+    }
+    EXPECT_EQ(game.reports, other.reports);
+    EXPECT_EQ(game.judged.size(), other.judged.size()) << "as many candidates";
+  }
+}
+
 TEST(GeneratePuzzle, IgnoresBoardAndHintClicksMidSearchAndStopsWhenTheProgramEnds) {
   Generator g(6);
   Main& m = g.main;
@@ -437,12 +539,15 @@ TEST(GeneratePuzzle, IgnoresBoardAndHintClicksMidSearchAndStopsWhenTheProgramEnd
 
 TEST(GeneratePuzzle, StopsWithoutRatingWhenTheProgramEndsDuringTheSearch) {
   Generator g(6);
-  bool rated = false;
+  bool searched = false, rated = false;  // rated after the search
   g.main.UniquenessStandIn = [&] {
     g.main.Close_Main();  // the window is closed while the search runs
-    return true;
+    return searched = true;
   };
-  g.main.RatingStandIn = [&] { return rated = true; };
+  g.main.RatingStandIn = [&] {
+    rated = rated || searched;
+    return 1;
+  };
   g.main.Generate_Puzzle();
   EXPECT_FALSE(rated);
   EXPECT_EQ(g.game.Boxes(), 0u);
@@ -453,14 +558,17 @@ TEST(GeneratePuzzle, IgnoresClicksDuringTheUniquenessSearchAndEndsItWhenExitIsAn
   Generator g(12);
   Main& m = g.main;
   long searchStart = -1;
-  bool searchAnswered = false, rated = false, clicked = false;
+  bool searchAnswered = false, rated = false, clicked = false;  // rated after the search
   m.UniquenessStandIn = [&] {
     searchStart = g.events.handOvers;
     const bool answer = m.CheckUniqueSolution();
     searchAnswered = true;
     return answer;
   };
-  m.RatingStandIn = [&] { return rated = true; };
+  m.RatingStandIn = [&] {
+    rated = rated || searchAnswered;
+    return 1;
+  };
   m.lblHint.caption = "an old text";
   g.events.onHandOver = [&](long h) {
     if (searchStart < 0) return;

@@ -226,8 +226,9 @@ TEST_P(ReferenceComparison, GivesTheReferenceAnswersStepsAndBoardsOnGeneratedBoa
 INSTANTIATE_TEST_SUITE_P(EverySize, ReferenceComparison, testing::Range(MinSize, MaxSize + 1));
 
 // The generator's own candidates, searched by both as they come: the reference first, then,
-// on the same board again, the game's search, whose answer the generator goes on with. The
-// rating turns every unique board down so the generator keeps making candidates.
+// on the same board again, the game's search. The rating accepts every board and the search's
+// stand-in turns every one down, so the generator puts each candidate to the search, whichever
+// judge it asks first, and keeps making candidates.
 class GeneratorCandidates : public testing::TestWithParam<int> {};
 
 TEST_P(GeneratorCandidates, GetTheReferenceAnswersStepsAndBoards) {
@@ -254,7 +255,7 @@ TEST_P(GeneratorCandidates, GetTheReferenceAnswersStepsAndBoards) {
     steps = events.handOvers - start;
     return answer;
   };
-  m.RatingStandIn = [] { return -1; };
+  m.RatingStandIn = [] { return 1; };
   m.UniquenessStandIn = [&] {
     const std::vector<std::int16_t> board = m.CellState, work = m.SolutionGrid;
     long referenceSteps = 0, steps = 0;
@@ -269,7 +270,7 @@ TEST_P(GeneratorCandidates, GetTheReferenceAnswersStepsAndBoards) {
     EXPECT_EQ(m.CellState, referenceBase) << "candidate " << compared;
     EXPECT_EQ(m.SolutionGrid, referenceWork) << "candidate " << compared;
     if (++compared == wanted) events.End_Program();
-    return answer;
+    return false;
   };
   m.Generate_Puzzle();
   EXPECT_EQ(compared, wanted);
