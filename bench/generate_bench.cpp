@@ -45,9 +45,10 @@ BENCHMARK(BM_GeneratePuzzle)->Arg(12)->Iterations(100)->Unit(benchmark::kMillise
 BENCHMARK(BM_GeneratePuzzle)->Arg(14)->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeneratePuzzle)->Arg(18)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// The same generations with the two judges of a candidate in a given order, whichever order
-// the game takes at that size: the rater before the search (argument 1) or after it (0). The
-// judges stand in for themselves, so only their order changes; the puzzles are the same.
+// The same generations with the two judges of a candidate in either order: the search first
+// and the rater only for a unique candidate, as the game does (argument 0), or the rater first
+// and the search only for a candidate the rater solves (argument 1), so that the order can be
+// weighed again when the rules change. The puzzles are the same either way.
 void BM_GenerateJudgedInOrder(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const bool rateFirst = state.range(1) != 0;
@@ -69,17 +70,13 @@ void BM_GenerateJudgedInOrder(benchmark::State& state) {
     ++ratings;
     return main.Rate_Puzzle();
   };
-  // Each judge's stand-in asks the other one too, in the order wanted, and the generator's
-  // own second question then has its answer ready.
-  if (rateFirst == Rates_Before_Search(n)) {
-    main.UniquenessStandIn = search;
-    main.RatingStandIn = rate;
-  } else if (rateFirst) {
+  if (rateFirst) {
+    // The search's stand-in rates first; the generator's own rating then has its answer.
     main.UniquenessStandIn = [&] { return (level = rate()) != -1 && search(); };
     main.RatingStandIn = [&] { return level; };
   } else {
-    main.RatingStandIn = [&] { return search() ? rate() : -1; };
-    main.UniquenessStandIn = [] { return true; };
+    main.UniquenessStandIn = search;
+    main.RatingStandIn = rate;
   }
 
   long puzzles = 0;

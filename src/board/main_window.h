@@ -24,10 +24,6 @@ constexpr const char* Application = "Lindovar";
 // Distance between neighbouring cells in twips, by board size.
 Twips Cell_Pitch(int n);
 
-// Whether the generator has a candidate of side n rated before its uniqueness search (where a
-// rating costs less than a search) instead of after it; either way both must accept it.
-bool Rates_Before_Search(int n);
-
 class Main {
  public:
   Main(Global& global, Platform& platform);

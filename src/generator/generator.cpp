@@ -106,12 +106,6 @@ std::string Single_Text(float value, const std::string& separator) {
 
 }  // namespace
 
-// Measured per size with the whole rule catalogue: a rating of a candidate costs less than its
-// uniqueness search from this size up.
-constexpr int RateFirstFromSize = MaxSize + 1;
-
-bool Rates_Before_Search(int n) { return n >= RateFirstFromSize; }
-
 void Main::Grass_Around_Tent(int cell, std::vector<std::int16_t>& board) const {
   const int n = PuzzleSize;
   const int row = cell / n, column = cell % n;
@@ -150,14 +144,9 @@ void Main::Generate_Puzzle() {
   LabelStap.caption = std::to_string(StepCount);
 
   // A candidate is kept when the uniqueness search finds no second solution and the rater
-  // solves it. Which of the two judges first changes nothing but the time, so on the sizes
-  // where a rating costs less than a search the rater goes first and a candidate it turns
-  // down never costs a search.
-  const bool rateFirst = Rates_Before_Search(n);
-  const auto search = [this] {
-    return UniquenessStandIn ? UniquenessStandIn() : CheckUniqueSolution();
-  };
-  const auto rate = [this] { return RatingStandIn ? RatingStandIn() : Rate_Puzzle(); };
+  // solves it; the rater is asked only about unique candidates. (Asking the rater first gives
+  // the same puzzles, but with the whole rule catalogue a rating costs more than a search at
+  // every size: bench/generate_bench, BM_GenerateJudgedInOrder.)
   LineCounts rowTents, colTents;
 
   Clear_Record(rec, n);
@@ -205,26 +194,14 @@ void Main::Generate_Puzzle() {
     } while (!Saturated(*this));
 
     Build_Record(*this, rec, rowTents, colTents);
-    // A candidate the rater turns down is replaced by a new board with the record cleared
-    // first; one the search turns down leaves the record as it is.
-    if (rateFirst) {
-      PuzzleLevel = static_cast<std::int16_t>(rate());
-      if (PuzzleLevel == -1) {
-        Clear_Record(rec, n);
-        continue;
-      }
-    }
-    const bool unique = search();
+    // A candidate the search turns down leaves the record as it is; one the rater turns down
+    // (-1) clears it before the next board.
+    const bool unique = UniquenessStandIn ? UniquenessStandIn() : CheckUniqueSolution();
     if (P.events.Ending()) return stop();
     if (!unique) continue;
-    if (!rateFirst) {
-      PuzzleLevel = static_cast<std::int16_t>(rate());
-      if (PuzzleLevel == -1) {
-        Clear_Record(rec, n);
-        continue;
-      }
-    }
-    break;
+    PuzzleLevel = static_cast<std::int16_t>(RatingStandIn ? RatingStandIn() : Rate_Puzzle());
+    if (PuzzleLevel != -1) break;
+    Clear_Record(rec, n);
   }
   rec.LevelSize = static_cast<std::int16_t>(rec.LevelSize + 32 * PuzzleLevel);
   Save_New();

@@ -403,96 +403,51 @@ TEST(GeneratePuzzle, StoresReportsAndStartsTheAcceptedPuzzle) {
   }
 }
 
-// What three presses of New gave: per candidate the judges asked in turn with their answers
-// ("S" search, "R" rating, "+" accepted, "-" turned down), and each accepted puzzle with its
-// report.
-struct Presses {
-  std::vector<std::string> judged;
-  std::vector<PuzzleRecord> puzzles;
-  std::vector<std::string> reports;
-};
-
-// Three presses on a board of size n with the seeds fixed; with otherOrder the stand-ins ask
-// the two judges in the order the game does not take at that size.
-Presses Press_New_Three_Times(int n, bool otherOrder) {
-  Generator g(n);
-  Main& m = g.main;
-  g.game.fake.clock.ticks = 4000 + n;
-  Presses p;
-  const auto note = [&](const std::string& step) {
-    const std::size_t candidate = g.game.fake.random.seeds.size();
-    if (p.judged.size() < candidate) p.judged.resize(candidate);
-    p.judged[candidate - 1] += step;
-  };
-  const auto search = [&] {
-    const bool unique = m.CheckUniqueSolution();
-    note(unique ? "S+" : "S-");
-    return unique;
-  };
-  const auto rate = [&] {
-    const int level = m.Rate_Puzzle();
-    note(level != -1 ? "R+" : "R-");
-    return level;
-  };
-  int level = -1;
-  if (!otherOrder) {
-    m.UniquenessStandIn = search;
-    m.RatingStandIn = rate;
-  } else if (Rates_Before_Search(n)) {  // the search first, the generator's rating then a pass
-    m.RatingStandIn = [&] { return search() ? rate() : -1; };
-    m.UniquenessStandIn = [] { return true; };
-  } else {  // the rating first, the generator's search then only if it accepted
-    m.UniquenessStandIn = [&] { return (level = rate()) != -1 && search(); };
-    m.RatingStandIn = [&] { return level; };
-  }
-  for (int i = 0; i < 3; ++i) {
-    m.GameOver = true;
-    m.Generate_Puzzle();
-    p.puzzles.push_back(g.game.global.PuzzleRec);
-    p.reports.push_back(g.game.Last_Box().text);
-  }
-  return p;
-}
-
-TEST(GeneratePuzzle, KeepsTheFirstCandidateBothJudgesAcceptAndAsksTheSecondOnlyAfterAYes) {
+TEST(GeneratePuzzle, RatesOnlyUniqueCandidatesAndKeepsTheFirstTheRaterSolves) {
+  // Per candidate the judges asked in turn with their answers: "S" search, "R" rating, "+"
+  // accepted, "-" turned down; three presses of New.
   for (int n : {6, 12, 18}) {
     SCOPED_TRACE("size " + std::to_string(n));
-    const Presses p = Press_New_Three_Times(n, false);
-    const std::string first = Rates_Before_Search(n) ? "R" : "S";
-    const std::string second = Rates_Before_Search(n) ? "S" : "R";
+    Generator g(n);
+    Main& m = g.main;
+    g.game.fake.clock.ticks = 4000 + n;
+    std::vector<std::string> judged;
+    const auto note = [&](const std::string& step) {
+      const std::size_t candidate = g.game.fake.random.seeds.size();
+      if (judged.size() < candidate) judged.resize(candidate);
+      judged[candidate - 1] += step;
+    };
+    m.UniquenessStandIn = [&] {
+      const bool unique = m.CheckUniqueSolution();
+      note(unique ? "S+" : "S-");
+      return unique;
+    };
+    m.RatingStandIn = [&] {
+      const int level = m.Rate_Puzzle();
+      note(level != -1 ? "R+" : "R-");
+      return level;
+    };
+    for (int i = 0; i < 3; ++i) {
+      m.GameOver = true;
+      m.Generate_Puzzle();
+      // The report names the level of the accepted rating, the one stored with the puzzle.
+      EXPECT_EQ(g.game.Last_Box().text.rfind(
+                    "The new generated puzzle has level " +
+                        std::to_string(Level_Part(g.game.global.PuzzleRec.LevelSize)) +
+                        " with difficulty ",
+                    0),
+                0u);
+    }
     int accepted = 0;
-    for (const std::string& judged : p.judged) {
-      if (judged == first + "+" + second + "+") {
+    for (const std::string& steps : judged) {
+      if (steps == "S+R+") {
         ++accepted;
       } else {
-        EXPECT_TRUE(judged == first + "-" || judged == first + "+" + second + "-") << judged;
+        EXPECT_TRUE(steps == "S-" || steps == "S+R-") << steps;
       }
     }
     EXPECT_EQ(accepted, 3) << "one candidate per press, and no judge asked again for the report";
-    EXPECT_EQ(p.judged.back(), first + "+" + second + "+");
-  }
-}
-
-TEST(GeneratePuzzle, GivesTheSamePuzzlesAndReportsWhicheverJudgeIsAskedFirst) {
-  for (int n : {7, 12, 18}) {
-    SCOPED_TRACE("size " + std::to_string(n));
-    const Presses game = Press_New_Three_Times(n, false);
-    const Presses other = Press_New_Three_Times(n, true);
-    ASSERT_EQ(game.puzzles.size(), other.puzzles.size());
-    for (std::size_t i = 0; i < game.puzzles.size(); ++i) {
-      const PuzzleRecord &a = game.puzzles[i], &b = other.puzzles[i];
-      EXPECT_EQ(a.Solution, b.Solution) << i;
-      EXPECT_EQ(a.RowCounts, b.RowCounts) << i;
-      EXPECT_EQ(a.ColCounts, b.ColCounts) << i;
-      EXPECT_EQ(a.LevelSize, b.LevelSize) << i;
-      for (int k = 0; k < n * n; ++k) {
-        if (a.Solution[k] == 3) {
-          EXPECT_EQ(a.TentDirection[k], b.TentDirection[k]) << k;
-        }
-      }
-    }
-    EXPECT_EQ(game.reports, other.reports);
-    EXPECT_EQ(game.judged.size(), other.judged.size()) << "as many candidates";
+    EXPECT_EQ(judged.back(), "S+R+");
   }
 }
 
