@@ -150,7 +150,7 @@ void BM_PressNew(benchmark::State& state) {
   state.counters["candidates_per_puzzle"] = candidates;
 }
 BENCHMARK(BM_PressNew)
-    ->ArgsProduct({benchmark::CreateDenseRange(6, 18, 1), {200}})
+    ->ArgsProduct({benchmark::CreateDenseRange(6, 18, 1), {1000}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressNew)->Args({18, 100})->Iterations(1)->Unit(benchmark::kMillisecond);

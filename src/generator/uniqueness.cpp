@@ -12,10 +12,10 @@
 // The search does not rebuild the work board at every step. It keeps, per cell, how many
 // reasons there are not to put a tent there: not open on the base board, a tent on it, a tent
 // on one of the eight cells around it. A cell is open on the work board exactly when it has
-// none, so putting a tent on or taking it off is nine additions, and the tents per line and
-// the number of overfull lines are kept alongside. The cells sit on a board with a border of
-// one cell all round, so the eight cells around a tent are always at the same distances.
-// SolutionGrid receives the work board at the end. Steps, hand-overs and the boards left
+// none, so putting a tent on or taking it off is nine additions; the tents each line still
+// lacks for its clue and the number of overfull lines are kept alongside. The cells sit on a board
+// with a border of one cell all round, so the eight cells around a tent are always at the same
+// distances. SolutionGrid receives the work board at the end. Steps, hand-overs and the boards left
 // behind are the same as for a rebuild at every step.
 #include <array>
 #include <cstdint>
@@ -53,10 +53,16 @@ class WorkBoard {
  public:
   WorkBoard(int n, const std::array<std::int64_t, MaxSize>& rowClue,
             const std::array<std::int64_t, MaxSize>& colClue)
-      : n_(n), width_(n + 2), rowClue_(rowClue), colClue_(colClue) {
+      : n_(n), width_(n + 2) {
+    // A clue below 0 is overfull from the start and one above the number of cells is never
+    // reached, so clues beyond those bounds act as the bounds themselves.
+    const auto room = [](std::int64_t clue) {
+      return static_cast<int>(clue < -1 ? -1 : (clue > MaxCells + 1 ? MaxCells + 1 : clue));
+    };
     for (int i = 0; i < n; ++i) {
-      rowTents_[i] = colTents_[i] = 0;
-      overLines_ += (0 > rowClue[i]) + (0 > colClue[i]);
+      rowRoom_[i] = room(rowClue[i]);
+      colRoom_[i] = room(colClue[i]);
+      overLines_ += (rowRoom_[i] < 0) + (colRoom_[i] < 0);
     }
   }
 
@@ -76,21 +82,16 @@ class WorkBoard {
   // becomes overfull when its tents pass its clue and stops being so when they fall back to it.
   void Place(const TentPlace& place) {
     Add_Around(place.cell, +1);
-    overLines_ += (rowTents_[place.row]++ == rowClue_[place.row]) +
-                  (colTents_[place.col]++ == colClue_[place.col]);
+    overLines_ += (rowRoom_[place.row]-- == 0) + (colRoom_[place.col]-- == 0);
   }
   void Take_Back(const TentPlace& place) {
     Add_Around(place.cell, -1);
-    overLines_ -= (--rowTents_[place.row] == rowClue_[place.row]) +
-                  (--colTents_[place.col] == colClue_[place.col]);
+    overLines_ -= (++rowRoom_[place.row] == 0) + (++colRoom_[place.col] == 0);
   }
 
   // The tents so far fit the clues as far as a tree in the given row can tell: the row two
   // below it is complete and no line is overfull.
-  bool Consistent_Above(int row) const {
-    if (row + 2 < n_ && rowTents_[row + 2] != rowClue_[row + 2]) return false;
-    return overLines_ == 0;
-  }
+  bool Consistent_Above(int row) const { return rowRoom_[row + 2] == 0 && overLines_ == 0; }
 
   // The work board as a rebuild would have it: the base board, the tents of the trees that
   // have one, and grass on the open cells around them.
@@ -112,18 +113,27 @@ class WorkBoard {
  private:
   // The cell and the eight around it, three cells in each of three rows.
   void Add_Around(int cell, std::int16_t step) {
-    for (std::int16_t* row :
-         {&blocked_[cell - width_ - 1], &blocked_[cell - 1], &blocked_[cell + width_ - 1]}) {
-      row[0] = static_cast<std::int16_t>(row[0] + step);
-      row[1] = static_cast<std::int16_t>(row[1] + step);
-      row[2] = static_cast<std::int16_t>(row[2] + step);
-    }
+    std::int16_t* above = &blocked_[cell - width_ - 1];
+    std::int16_t* beside = &blocked_[cell - 1];
+    std::int16_t* below = &blocked_[cell + width_ - 1];
+    const auto add = [step](std::int16_t& count) {
+      count = static_cast<std::int16_t>(count + step);
+    };
+    add(above[0]);
+    add(above[1]);
+    add(above[2]);
+    add(beside[0]);
+    add(beside[1]);
+    add(beside[2]);
+    add(below[0]);
+    add(below[1]);
+    add(below[2]);
   }
 
   int n_, width_;
-  const std::array<std::int64_t, MaxSize>& rowClue_;
-  const std::array<std::int64_t, MaxSize>& colClue_;
-  std::array<std::int64_t, MaxSize> rowTents_, colTents_;
+  // Per line the tents it lacks for its clue, below 0 when it holds too many; the two rows
+  // past the last one lack none, so the row two below any tree can be asked.
+  std::array<int, MaxSize + 2> rowRoom_{}, colRoom_{};
   int overLines_ = 0;
   std::array<std::int16_t, Side * Side> blocked_;
 };
