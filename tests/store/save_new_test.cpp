@@ -79,6 +79,17 @@ TEST_F(SaveNew, RefusesWhenThePackWasCutShorterDuringTheRun) {
   EXPECT_EQ(fp.dialogs.boxes[1].title, "Puzzle Save Error");
 }
 
+TEST_F(SaveNew, RefusesWithoutMakingAPackWhenThePackWasDeletedDuringTheRun) {
+  main.TotalPuzzles[10] = 4;  // counted at start-up, before another program deleted the pack
+  main.Save_New();
+  ASSERT_EQ(fp.dialogs.boxes.size(), 1u);
+  EXPECT_EQ(fp.dialogs.boxes[0].title, "Puzzle Save Error");
+  EXPECT_FALSE(fs::exists(Pack(10)));
+  EXPECT_EQ(main.PuzzleNumber, 1);
+  EXPECT_EQ(main.TotalPuzzles[10], 4);
+  EXPECT_EQ(main.StatusBar1[3].text, "Puzzle #: NEW");
+}
+
 TEST_F(SaveNew, AppendsAfterTheRecordsThatAnotherProgramAdded) {
   Write_Pack(Pack(10), Pack_Of(12));
   main.TotalPuzzles[10] = 10;
