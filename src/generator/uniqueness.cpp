@@ -18,7 +18,9 @@
 // distances. SolutionGrid receives the work board at the end. Steps, hand-overs and the boards left
 // behind are the same as for a rebuild at every step.
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "board/main_window.h"
 #include "common/number_reading.h"
@@ -81,11 +83,11 @@ class WorkBoard {
   // A tent on the cell: it and the eight cells around it are closed to other tents. A line
   // becomes overfull when its tents pass its clue and stops being so when they fall back to it.
   void Place(const TentPlace& place) {
-    Add_Around(place.cell, +1);
+    Add_Around(place.cell, true);
     overLines_ += (rowRoom_[place.row]-- == 0) + (colRoom_[place.col]-- == 0);
   }
   void Take_Back(const TentPlace& place) {
-    Add_Around(place.cell, -1);
+    Add_Around(place.cell, false);
     overLines_ -= (++rowRoom_[place.row] == 0) + (++colRoom_[place.col] == 0);
   }
 
@@ -111,23 +113,24 @@ class WorkBoard {
   }
 
  private:
-  // The cell and the eight around it, three cells in each of three rows.
-  void Add_Around(int cell, std::int16_t step) {
-    std::int16_t* above = &blocked_[cell - width_ - 1];
-    std::int16_t* beside = &blocked_[cell - 1];
-    std::int16_t* below = &blocked_[cell + width_ - 1];
-    const auto add = [step](std::int16_t& count) {
-      count = static_cast<std::int16_t>(count + step);
+  // The cell and the eight around it, three cells in each of three rows. The three counts of
+  // a row change at once, as three of the four 16-bit lanes of one 64-bit word (the fourth
+  // gets 0). A count stays between 0 and 5, and a tent is only ever taken back from counts it
+  // raised, so no carry or borrow crosses from one lane into the next.
+  void Add_Around(int cell, bool on) {
+    constexpr std::uint64_t three = std::endian::native == std::endian::little
+                                        ? 0x0000'0001'0001'0001ull  // the first three in memory
+                                        : 0x0001'0001'0001'0000ull;
+    const std::uint64_t step = on ? three : 0 - three;
+    const auto add = [this, step](int first) {
+      std::uint64_t lanes;
+      std::memcpy(&lanes, &blocked_[first], sizeof lanes);
+      lanes += step;
+      std::memcpy(&blocked_[first], &lanes, sizeof lanes);
     };
-    add(above[0]);
-    add(above[1]);
-    add(above[2]);
-    add(beside[0]);
-    add(beside[1]);
-    add(beside[2]);
-    add(below[0]);
-    add(below[1]);
-    add(below[2]);
+    add(cell - width_ - 1);
+    add(cell - 1);
+    add(cell + width_ - 1);
   }
 
   int n_, width_;
@@ -135,7 +138,7 @@ class WorkBoard {
   // past the last one lack none, so the row two below any tree can be asked.
   std::array<int, MaxSize + 2> rowRoom_{}, colRoom_{};
   int overLines_ = 0;
-  std::array<std::int16_t, Side * Side> blocked_;
+  std::array<std::int16_t, Side * Side + 1> blocked_;  // one more for the fourth lane
 };
 
 }  // namespace
