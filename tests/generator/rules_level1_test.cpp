@@ -9,28 +9,10 @@
 namespace ldv {
 namespace {
 
+using test::Check;
+using test::StepCase;
 using test::Text;
 using test::WorkBoard;
-
-struct StepCase {
-  const char* what;
-  RaterStep step;
-  std::vector<std::string> board;  // clues of the columns first, each row with its clue
-  std::vector<std::string> after;  // the cells afterwards, unchanged when empty
-};
-
-void Check(const StepCase& c) {
-  WorkBoard work(c.board);
-  const std::string before = work.Board();
-  const std::string after = work.After(c.step);
-  if (c.after.empty()) {
-    EXPECT_EQ(after, before) << c.what;
-    EXPECT_FALSE(work.changed) << c.what;
-  } else {
-    EXPECT_EQ(after, Text(c.after)) << c.what;
-    EXPECT_TRUE(work.changed) << c.what;
-  }
-}
 
 TEST(NoTreeNeighbour, GrassesCellsTouchingTreesOnlyAtACornerAndNeverWrapsAtTheEdge) {
   Check({"the cell in column 0 below a tree at the end of the row above is grass",

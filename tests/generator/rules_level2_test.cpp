@@ -11,28 +11,12 @@
 namespace ldv {
 namespace {
 
+using test::Check;
+using test::StepCase;
 using test::Text;
+using test::Transposed;
+using test::Transposed_Cells;
 using test::WorkBoard;
-
-struct StepCase {
-  const char* what;
-  RaterStep step;
-  std::vector<std::string> board;  // clues of the columns first, each row with its clue
-  std::vector<std::string> after;  // the cells afterwards, unchanged when empty
-};
-
-void Check(const StepCase& c) {
-  WorkBoard work(c.board);
-  const std::string before = work.Board();
-  const std::string after = work.After(c.step);
-  if (c.after.empty()) {
-    EXPECT_EQ(after, before) << c.what;
-    EXPECT_FALSE(work.changed) << c.what;
-  } else {
-    EXPECT_EQ(after, Text(c.after)) << c.what;
-    EXPECT_TRUE(work.changed) << c.what;
-  }
-}
 
 // ---- Corner_Diagonal ----------------------------------------------------------------------------
 
@@ -344,30 +328,6 @@ TEST(ForcedTrees, ReadTheCluesOfTheRecordNotTheCountLabels) {
 
 // ---- Mirrors ------------------------------------------------------------------------------------
 
-// The board of a fixture flipped over its main diagonal: rows become columns, with their clues.
-std::vector<std::string> Transposed(const std::vector<std::string>& lines) {
-  const test::BoardFixture f = test::Parse_Board(lines);
-  std::string columnClues;
-  for (int clue : f.rowClues) columnClues += std::to_string(clue);
-  std::vector<std::string> out{columnClues};
-  for (int c = 0; c < f.n; ++c) {
-    std::string row;
-    for (int r = 0; r < f.n; ++r) row += ".g^T"[f.cells[static_cast<std::size_t>(r * f.n + c)]];
-    out.push_back(row + " " + std::to_string(f.colClues[static_cast<std::size_t>(c)]));
-  }
-  return out;
-}
-
-std::vector<std::string> Transposed_Cells(const std::vector<std::string>& rows) {
-  std::vector<std::string> out(rows.size());
-  for (const std::string& row : rows) {
-    std::size_t c = 0;
-    for (char cell : row)
-      if (cell != ' ') out[c++] += cell;
-  }
-  return out;
-}
-
 RaterStep Twin(RaterStep step) {
   if (step == Rate_Tree_Gap_Row) return Rate_Tree_Gap_Column;
   if (step == Rate_Tree_Gap_Column) return Rate_Tree_Gap_Row;
@@ -379,8 +339,7 @@ TEST(LineTwins, DecideTheMirroredCellsOnTheTransposedBoard) {
   std::vector<StepCase> cases = TreeGapCases;
   cases.insert(cases.end(), ForcedTreesCases.begin(), ForcedTreesCases.end());
   for (const StepCase& c : cases) {
-    const std::string what = std::string(c.what) + ", mirrored";
-    Check({what.c_str(), Twin(c.step), Transposed(c.board),
+    Check({c.what + ", mirrored", Twin(c.step), Transposed(c.board),
            c.after.empty() ? std::vector<std::string>{} : Transposed_Cells(c.after)});
   }
 }

@@ -10,64 +10,13 @@
 namespace ldv {
 namespace {
 
-using test::Text;
+using test::BoardCase;
+using test::Check;
+using test::Transposed;
+using test::Transposed_Cells;
 using test::WorkBoard;
 
-struct StepCase {
-  const char* what;
-  std::vector<std::string> board;  // clues of the columns first, each row with its clue
-  std::vector<std::string> after;  // the cells afterwards, unchanged when empty
-};
-
-void Check(RaterStep step, const StepCase& c) {
-  WorkBoard work(c.board);
-  const std::string before = work.Board();
-  const std::string after = work.After(step);
-  if (c.after.empty()) {
-    EXPECT_EQ(after, before) << c.what;
-    EXPECT_FALSE(work.changed) << c.what;
-  } else {
-    EXPECT_EQ(after, Text(c.after)) << c.what;
-    EXPECT_TRUE(work.changed) << c.what;
-  }
-}
-
-// The same fixture with rows and columns exchanged: the column clues become the row clues.
-std::vector<std::string> Transposed(const std::vector<std::string>& board) {
-  std::vector<std::string> rows;
-  for (const std::string& line : board) {
-    std::string compact;
-    for (char ch : line)
-      if (ch != ' ') compact += ch;
-    rows.push_back(compact);
-  }
-  const std::size_t n = rows[0].size();
-  std::vector<std::string> out{std::string()};
-  for (std::size_t r = 1; r <= n; ++r) out[0] += rows[r].substr(n);
-  for (std::size_t c = 0; c < n; ++c) {
-    std::string line;
-    for (std::size_t r = 1; r <= n; ++r) line += rows[r][c];
-    out.push_back(line + " " + rows[0][c]);
-  }
-  return out;
-}
-
-// The cells of a board text with rows and columns exchanged.
-std::vector<std::string> Transposed_Cells(const std::vector<std::string>& cells) {
-  std::vector<std::string> rows;
-  for (const std::string& line : cells) {
-    std::string compact;
-    for (char ch : line)
-      if (ch != ' ') compact += ch;
-    rows.push_back(compact);
-  }
-  std::vector<std::string> out(rows.size());
-  for (const std::string& row : rows)
-    for (std::size_t c = 0; c < row.size(); ++c) out[c] += row[c];
-  return out;
-}
-
-const std::vector<StepCase> CornerPairCases = {
+const std::vector<BoardCase> CornerPairCases = {
     {"the worked example: the tree above has no far cell, the right one's is grass",
      {"000000",  //
       "gT.ggg 0", "..Tggg 0", "gg.ggg 0", "gggggg 0", "gggggg 0", "gggggg 0"},
@@ -101,7 +50,7 @@ const std::vector<StepCase> CornerPairCases = {
 };
 
 TEST(CornerPairGrass, GrassesAnInnerCellBetweenTwoTreesWhoseFarCellsAreClosed) {
-  for (const StepCase& c : CornerPairCases) Check(Rate_Corner_Pair_Grass, c);
+  for (const BoardCase& c : CornerPairCases) Check(Rate_Corner_Pair_Grass, c);
 }
 
 TEST(CornerPairGrass, NamesTheTreesInThePairsOrderUpRightDownLeft) {
@@ -129,7 +78,7 @@ TEST(CornerPairGrass, NamesTheTreesInThePairsOrderUpRightDownLeft) {
   }
 }
 
-const std::vector<StepCase> LastTentRowCases = {
+const std::vector<BoardCase> LastTentRowCases = {
     {"the worked example: the gap becomes grass although the right tree's far cell is open",
      {"000000",  //
       "gggggg 0", "gggggg 0", "^gT.T. 2", "gggggg 0", "gggggg 0", "gggggg 0"},
@@ -171,17 +120,17 @@ const std::vector<StepCase> LastTentRowCases = {
 };
 
 TEST(LastTentRow, GrassesTheGapBetweenTwoTreesOfARowMissingOneTent) {
-  for (const StepCase& c : LastTentRowCases) Check(Rate_Last_Tent_Row, c);
+  for (const BoardCase& c : LastTentRowCases) Check(Rate_Last_Tent_Row, c);
 }
 
 // Every case of the row rule, mirrored at the diagonal, is a case of the column rule on the
 // mirrored cells; and the row rule finds nothing on the mirrored board.
 TEST(LastTentColumn, IsTheRowRuleOnTheMirroredBoard) {
-  for (const StepCase& c : LastTentRowCases) {
-    const StepCase mirrored{c.what, Transposed(c.board),
-                            c.after.empty() ? c.after : Transposed_Cells(c.after)};
+  for (const BoardCase& c : LastTentRowCases) {
+    const BoardCase mirrored{c.what, Transposed(c.board),
+                             c.after.empty() ? c.after : Transposed_Cells(c.after)};
     Check(Rate_Last_Tent_Column, mirrored);
-    Check(Rate_Last_Tent_Row, StepCase{c.what, mirrored.board, {}});
+    Check(Rate_Last_Tent_Row, BoardCase{c.what, mirrored.board, {}});
   }
 }
 

@@ -13,63 +13,17 @@
 namespace ldv {
 namespace {
 
-using test::Text;
+using test::BoardCase;
+using test::Check;
+using test::Transposed;
+using test::Transposed_Cells;
 using test::WorkBoard;
-
-// A board fixture (column clues first, each row with its clue) mirrored over its diagonal:
-// rows become columns, the clues go with their lines.
-std::vector<std::string> Transposed(const std::vector<std::string>& lines) {
-  const test::BoardFixture f = test::Parse_Board(lines);
-  const auto letter = [&](int r, int c) {
-    return test::Board_Text(f.n, f.cells)[r * (f.n + 1) + c];
-  };
-  std::string clues;
-  for (int clue : f.rowClues) clues += std::to_string(clue);
-  std::vector<std::string> out{clues};
-  for (int c = 0; c < f.n; ++c) {
-    std::string row;
-    for (int r = 0; r < f.n; ++r) row += letter(r, c);
-    out.push_back(row + " " + std::to_string(f.colClues[c]));
-  }
-  return out;
-}
-
-// Board text (one row per line) mirrored over its diagonal.
-std::string Transposed_Text(const std::string& text) {
-  std::vector<std::string> rows;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = text.find('\n', start);
-    rows.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  std::string out;
-  for (std::size_t c = 0; c < rows.size(); ++c) {
-    for (const std::string& row : rows) out += row[c];
-    out += '\n';
-  }
-  return out;
-}
-
-struct StepCase {
-  const char* what;
-  std::vector<std::string> board;  // clues of the columns first, each row with its clue
-  std::vector<std::string> after;  // the cells afterwards, unchanged when empty
-};
 
 // Runs the row rule on the board and its column twin on the mirrored board: the twin must do
 // the mirror image of what the row rule does.
-void Check_Twins(const StepCase& c, RaterStep rowStep, RaterStep columnStep) {
-  const std::string expected = c.after.empty() ? std::string() : Text(c.after);
-  for (const bool column : {false, true}) {
-    WorkBoard work(column ? Transposed(c.board) : c.board);
-    const std::string start = work.Board();
-    const std::string after = work.After(column ? columnStep : rowStep);
-    const std::string want = c.after.empty() ? start
-                             : column        ? Transposed_Text(expected)
-                                             : expected;
-    EXPECT_EQ(after, want) << c.what << (column ? " (column)" : "");
-    EXPECT_EQ(work.changed, !c.after.empty()) << c.what << (column ? " (column)" : "");
-  }
+void Check_Twins(const BoardCase& c, RaterStep rowStep, RaterStep columnStep) {
+  Check(rowStep, c);
+  Check(columnStep, {c.what + " (column)", Transposed(c.board), Transposed_Cells(c.after)});
 }
 
 const std::vector<std::string> Open8 = {"........ 0", "........ 0", "........ 0", "........ 0",
@@ -91,7 +45,7 @@ std::vector<std::string> After8(const std::vector<std::pair<int, std::string>>& 
 }
 
 TEST(SlackOneLine, GrassesBesideTheMiddleOfEveryMarkedPairOfTheFirstLineThatHasOne) {
-  const StepCase cases[] = {
+  const BoardCase cases[] = {
       // The worked examples: row 3 of an 8 x 8 board, the other rows asking for no tent.
       {"runs of 3, 1 and 2 missing 3: marks 0, 2 and 4 give two pairs, both handled",
        Board8({{3, "...g.g.. 3"}}), After8({{2, ".g.g...."}, {3, "...g.g.."}, {4, ".g.g...."}})},
@@ -126,7 +80,7 @@ TEST(SlackOneLine, GrassesBesideTheMiddleOfEveryMarkedPairOfTheFirstLineThatHasO
                {5, ".g......"},
                {6, "...g...."}})},
   };
-  for (const StepCase& c : cases) Check_Twins(c, Rate_Slack_One_Row, Rate_Slack_One_Column);
+  for (const BoardCase& c : cases) Check_Twins(c, Rate_Slack_One_Row, Rate_Slack_One_Column);
 }
 
 // ---- Tree pairs -------------------------------------------------------------------------------
@@ -282,7 +236,7 @@ TEST(TreePairLine, FindsBoxedPairsAndSettlesThemByTheirFlanks) {
 // that grass in place, the one open rising cell, and on a board where that cell is grass too
 // (which has two solutions, so only the automaton is checked on it) the falling placement.
 TEST(TreePairRow, SettlesTheWorkedExampleInTwoRounds) {
-  const StepCase cases[] = {
+  const BoardCase cases[] = {
       {"step A grasses four cells and ends the rule before step B",
        {"00000000", "gggggggg 0", "g..ggggg 0", "g..ggggg 0", "gTTggggg 0", "...ggggg 0",
         "T..ggggg 0", "gggggggg 0", "gggggggg 0"},
@@ -299,7 +253,7 @@ TEST(TreePairRow, SettlesTheWorkedExampleInTwoRounds) {
        {"gggggggg", "gggggggg", "g^gggggg", "gTTggggg", "gg^ggggg", "Tggggggg", "gggggggg",
         "gggggggg"}},
   };
-  for (const StepCase& c : cases) Check_Twins(c, Rate_Tree_Pair_Row, Rate_Tree_Pair_Column);
+  for (const BoardCase& c : cases) Check_Twins(c, Rate_Tree_Pair_Row, Rate_Tree_Pair_Column);
 }
 
 // ---- In a rating --------------------------------------------------------------------------------

@@ -12,43 +12,15 @@
 namespace ldv {
 namespace {
 
-using test::Text;
+using test::BoardCase;
+using test::Check;
+using test::Transposed;
+using test::Transposed_Cells;
 using test::WorkBoard;
-
-struct SupplyCase {
-  const char* what;
-  std::vector<std::string> board;  // clues of the columns first, each row with its clue
-  std::vector<std::string> after;  // the cells after the row rule, unchanged when empty
-};
-
-// The board written the other way round: rows become columns, with the clues.
-std::vector<std::string> Transposed(const std::vector<std::string>& board) {
-  const test::BoardFixture f = test::Parse_Board(board);
-  std::string columns;
-  for (int clue : f.rowClues) columns += std::to_string(clue);
-  std::vector<std::string> out{columns};
-  for (int c = 0; c < f.n; ++c) {
-    std::string row;
-    for (int r = 0; r < f.n; ++r) row += std::string(".g^T")[f.cells[r * f.n + c]];
-    out.push_back(row + " " + std::to_string(f.colClues[c]));
-  }
-  return out;
-}
-
-std::vector<std::string> Transposed_Cells(const std::vector<std::string>& rows) {
-  std::vector<std::string> out(rows.size(), std::string(rows.size(), ' '));
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    std::string cells;
-    for (char ch : rows[r])
-      if (ch != ' ') cells += ch;
-    for (std::size_t c = 0; c < cells.size(); ++c) out[c][r] = cells[c];
-  }
-  return out;
-}
 
 // Rows 0 to 3 hold 1, 2, 0 and 1 trees with clues 2, 0, 2 and 1: the balance after each row is
 // -1, +1, -1. Only after row 2 does it equal the trees it is compared with (row 3's one tree).
-const std::vector<SupplyCase> Cases = {
+const std::vector<BoardCase> Cases = {
     {"the worked example: a deficit after row 2 puts the tent of row 3's tree above it",
      {"1 1 1 1 1 0",    //
       "g T g g g g 2",  //
@@ -131,25 +103,14 @@ const std::vector<SupplyCase> Cases = {
 };
 
 TEST(TreeSupplyRow, ComparesADeficitWithTheNextRowAndASurplusWithTheSameRow) {
-  for (const SupplyCase& c : Cases) {
-    WorkBoard work(c.board);
-    const std::string before = work.Board();
-    const std::string after = work.After(Rate_Tree_Supply_Row);
-    EXPECT_EQ(after, c.after.empty() ? before : Text(c.after)) << c.what;
-    EXPECT_EQ(work.changed, !c.after.empty()) << c.what;
-  }
+  for (const BoardCase& c : Cases) Check(Rate_Tree_Supply_Row, c);
 }
 
 // The column rule is the row rule turned a quarter: on the transposed board it writes the
 // transposed cells.
 TEST(TreeSupplyColumn, OnTheTransposedBoardWritesWhatTheRowRuleWrites) {
-  for (const SupplyCase& c : Cases) {
-    WorkBoard work(Transposed(c.board));
-    const std::string before = work.Board();
-    const std::string after = work.After(Rate_Tree_Supply_Column);
-    EXPECT_EQ(after, c.after.empty() ? before : Text(Transposed_Cells(c.after))) << c.what;
-    EXPECT_EQ(work.changed, !c.after.empty()) << c.what;
-  }
+  for (const BoardCase& c : Cases)
+    Check(Rate_Tree_Supply_Column, {c.what, Transposed(c.board), Transposed_Cells(c.after)});
 }
 
 // A tree in the last column has no right neighbour: the cell after it in index order is the

@@ -13,7 +13,8 @@
 namespace ldv {
 namespace {
 
-using test::Text;
+using test::BoardCase;
+using test::Check;
 using test::WorkBoard;
 
 // ---- Boards built from a pattern around the shared field ---------------------------------------
@@ -241,27 +242,8 @@ TEST(SharedFieldPair, ConcludesEveryInLineCaseOnEitherSideAndItsMirror) {
   }
 }
 
-struct StepCase {
-  const char* what;
-  std::vector<std::string> board;  // clues of the columns first, each row with its clue
-  std::vector<std::string> after;  // the cells afterwards, unchanged when empty
-};
-
-void Check(const StepCase& c) {
-  WorkBoard work(c.board);
-  const std::string before = work.Board();
-  const std::string after = work.After(Rate_Shared_Field_Pair);
-  if (c.after.empty()) {
-    EXPECT_EQ(after, before) << c.what;
-    EXPECT_FALSE(work.changed) << c.what;
-  } else {
-    EXPECT_EQ(after, Text(c.after)) << c.what;
-    EXPECT_TRUE(work.changed) << c.what;
-  }
-}
-
 TEST(SharedFieldPair, ConcludesTheWorkedExamples) {
-  const StepCase cases[] = {
+  const BoardCase cases[] = {
       {"example 1: the first tree's far cell is its only other cell, and takes its tent",
        {"000000",  //
         "gggggg 0", "ggg.gg 0", ".T.Tgg 0", "gggggg 0", "gggggg 0", "gggggg 0"},
@@ -282,11 +264,11 @@ TEST(SharedFieldPair, ConcludesTheWorkedExamples) {
         "gggggg 0", "gggggg 0", "ggT..g 0", "gg.T.g 0", "gg...g 0", "gggggg 0"},
        {"gggggg", "gggggg", "ggT.gg", "gg.T.g", "ggg.gg", "gggggg"}},
   };
-  for (const StepCase& c : cases) Check(c);
+  for (const BoardCase& c : cases) Check(Rate_Shared_Field_Pair, c);
 }
 
 TEST(SharedFieldPair, PassesOverCellsThatAreNotTheFieldOfTwoFreeTrees) {
-  const StepCase cases[] = {
+  const BoardCase cases[] = {
       {"a cell with three tree neighbours",
        {"000000",  //
         "gggggg 0", "ggTggg 0", ".T.Tgg 0", "gggggg 0", "gggggg 0", "gggggg 0"},
@@ -312,11 +294,11 @@ TEST(SharedFieldPair, PassesOverCellsThatAreNotTheFieldOfTwoFreeTrees) {
         "gggggg 0", "gg..gg 0", "ggT..g 0", "gg.T.g 0", "ggg.gg 0", "gggggg 0"},
        {}},
   };
-  for (const StepCase& c : cases) Check(c);
+  for (const BoardCase& c : cases) Check(Rate_Shared_Field_Pair, c);
 }
 
 TEST(SharedFieldPair, AtTheEdgeATreeHasNoFarCellAndNothingWraps) {
-  const StepCase cases[] = {
+  const BoardCase cases[] = {
       {"the first tree in column 0 has no far cell; the open cell at the end of the row above "
        "is not one",
        {"000000",  //
@@ -332,11 +314,11 @@ TEST(SharedFieldPair, AtTheEdgeATreeHasNoFarCellAndNothingWraps) {
         ".T.Tgg 0", "gggggg 0", "gggggg 0", "gggggg 0", "gggggg 0", "gggggg 0"},
        {"^T.Tgg", "gggggg", "gggggg", "gggggg", "gggggg", "gggggg"}},
   };
-  for (const StepCase& c : cases) Check(c);
+  for (const BoardCase& c : cases) Check(Rate_Shared_Field_Pair, c);
 }
 
 TEST(SharedFieldPair, EndsAfterTheFirstFieldThatChangedACell) {
-  const StepCase cases[] = {
+  const BoardCase cases[] = {
       {"two fields with tents to place: only the first in index order gets them",
        {"000000",  //
         ".T.Tgg 0", "gggggg 0", "gggggg 0", ".T.Tgg 0", "gggggg 0", "gggggg 0"},
@@ -346,7 +328,7 @@ TEST(SharedFieldPair, EndsAfterTheFirstFieldThatChangedACell) {
         "gggggg 0", "g.g.gg 0", ".T.Tgg 0", "gggggg 0", ".T.Tgg 0", "gggggg 0"},
        {"gggggg", "g.g.gg", ".T.Tgg", "gggggg", "^T.Tgg", "gggggg"}},
   };
-  for (const StepCase& c : cases) Check(c);
+  for (const BoardCase& c : cases) Check(Rate_Shared_Field_Pair, c);
 }
 
 // A 6 x 6 puzzle whose rating takes five rounds of level 1, one round in which only the shared

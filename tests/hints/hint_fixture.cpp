@@ -2,6 +2,7 @@
 #include "hint_fixture.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "board/cells.h"
 
@@ -80,6 +81,15 @@ void HintTable::Play(const std::vector<std::string>& solution,
   Install(main, right);
   main.CellState = player.cells;
   Start_Game();
+}
+
+void HintTable::Lay_Out(int n, const std::vector<int>& rows, const std::vector<int>& columns) {
+  main.PuzzleSize = static_cast<std::int16_t>(n);
+  main.Layout_Board();
+  for (int i = 0; i < n; ++i) {
+    main.RowCnt[i].caption = std::to_string(rows[static_cast<std::size_t>(i)]);
+    main.ColCnt[i].caption = std::to_string(columns[static_cast<std::size_t>(i)]);
+  }
 }
 
 void HintTable::Start_Game() {

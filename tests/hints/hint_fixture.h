@@ -38,6 +38,9 @@ class HintTable {
   int Penalty() const;              // seconds added since the mark
   std::vector<int> Sounds() const;  // the slots played since the mark
   int Cell(int row, int column) const { return row * main.PuzzleSize + column; }
+  // Lays out the board for side n with the clues in the count labels, and starts no game: for
+  // tests that put the states of a rating on the table one after another.
+  void Lay_Out(int n, const std::vector<int>& rows, const std::vector<int>& columns);
   std::vector<int> Pictures() const;  // the pictures of the board's cells in index order
 
  private:

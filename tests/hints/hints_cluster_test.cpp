@@ -13,11 +13,13 @@
 #include "fakes/rating_states.h"
 #include "hint_fixture.h"
 #include "hints/hints.h"
+#include "rating_boards.h"
 
 namespace ldv {
 namespace {
 
 using test::Entries;
+using test::Fixture_Lines;
 using test::HintTable;
 
 const std::string TentsMessage =
@@ -89,20 +91,6 @@ INSTANTIATE_TEST_SUITE_P(Worked, ClusterHintStep, testing::ValuesIn(StepCases),
                          [](const testing::TestParamInfo<StepCase>& param) {
                            return std::string(param.param.name);
                          });
-
-// A board as fixture lines: the column clues, then each row with its clue.
-std::vector<std::string> Fixture_Lines(int n, const std::vector<std::int16_t>& cells,
-                                       const std::vector<int>& rowClues,
-                                       const std::vector<int>& colClues) {
-  std::vector<std::string> lines(1);
-  for (int clue : colClues) lines[0] += std::to_string(clue);
-  const std::string text = test::Board_Text(n, cells);
-  for (int r = 0; r < n; ++r)
-    lines.push_back(
-        text.substr(static_cast<std::size_t>(r * (n + 1)), static_cast<std::size_t>(n)) + " " +
-        std::to_string(rowClues[r]));
-  return lines;
-}
 
 // The blink entries the rater's writes call for: its tents as proposed tents, or, when it
 // wrote grass alone, its grass as proposed grass. The grass around new tents does not blink.

@@ -10,11 +10,13 @@
 #include "fakes/rating_states.h"
 #include "hint_fixture.h"
 #include "hints/hints.h"
+#include "rating_boards.h"
 
 namespace ldv {
 namespace {
 
 using test::Entries;
+using test::Fixture_Lines;
 using test::HintTable;
 using test::Lines;
 
@@ -231,20 +233,6 @@ struct AgreementCase {
 
 class TreeHintsAgreement : public testing::TestWithParam<AgreementCase> {};
 
-// A board of the window as fixture lines: the column clues, then each row with its clue.
-std::vector<std::string> Fixture_Lines(int n, const std::vector<std::int16_t>& cells,
-                                       const test::Targets& targets) {
-  std::string columns;
-  for (int clue : targets.columns) columns += std::to_string(clue);
-  std::vector<std::string> lines{columns};
-  const std::string text = test::Board_Text(n, cells);
-  for (int r = 0; r < n; ++r)
-    lines.push_back(
-        text.substr(static_cast<std::size_t>(r * (n + 1)), static_cast<std::size_t>(n)) + " " +
-        std::to_string(targets.rows[static_cast<std::size_t>(r)]));
-  return lines;
-}
-
 const std::string& Message_Of(const std::string& id) {
   if (id == "2.1") return CornerDiagonalMessage;
   if (id == "2.2" || id == "2.3") return TreeGapMessage;
@@ -267,7 +255,8 @@ TEST_P(TreeHintsAgreement, TheHintProposesTheCellsTheRaterWrites) {
   for (const test::CandidateBoard& b : test::Unique_Candidates(c.n, c.boards)) {
     test::Put_Puzzle(main, b);
     const test::Targets targets = test::Targets_Of(main);
-    const std::vector<std::string> solution = Fixture_Lines(c.n, b.cells, targets);
+    const std::vector<std::string> solution =
+        Fixture_Lines(c.n, b.cells, targets.rows, targets.columns);
     test::Walk_Rating(main, [&](Rating&) {
       bool levelOneActs = false;
       const RuleEntry* acting = nullptr;
@@ -286,7 +275,8 @@ TEST_P(TreeHintsAgreement, TheHintProposesTheCellsTheRaterWrites) {
         break;
       }
 
-      const std::vector<std::string> player = Fixture_Lines(c.n, main.CellState, targets);
+      const std::vector<std::string> player =
+          Fixture_Lines(c.n, main.CellState, targets.rows, targets.columns);
       t.Play(solution, player);
       if (acting == nullptr) {
         const RuleBoard board = Player_Board(t.main);

@@ -10,11 +10,13 @@
 #include "fakes/rating_states.h"
 #include "hint_fixture.h"
 #include "hints/hints.h"
+#include "rating_boards.h"
 
 namespace ldv {
 namespace {
 
 using test::Entries;
+using test::Fixture_Lines;
 using test::HintTable;
 using test::Lines;
 
@@ -297,20 +299,6 @@ TEST(SharedFieldHint, PassesOverAFieldThatGivesNothingAndGoesOnWithTheNextCell) 
 }
 
 // ---- Agreement with the rater at the states of real ratings ------------------------------------
-
-// A board as fixture lines: the column clues, then each row with its clue.
-std::vector<std::string> Fixture_Lines(int n, const std::vector<std::int16_t>& cells,
-                                       const std::vector<int>& rows,
-                                       const std::vector<int>& columns) {
-  std::vector<std::string> lines{std::string()};
-  for (int clue : columns) lines[0] += std::to_string(clue);
-  const std::string text = test::Board_Text(n, cells);
-  for (int r = 0; r < n; ++r)
-    lines.push_back(
-        text.substr(static_cast<std::size_t>(r * (n + 1)), static_cast<std::size_t>(n)) + " " +
-        std::to_string(rows[static_cast<std::size_t>(r)]));
-  return lines;
-}
 
 struct AgreementCase {
   int n;

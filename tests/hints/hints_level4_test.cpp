@@ -10,11 +10,13 @@
 #include "fakes/rating_states.h"
 #include "hint_fixture.h"
 #include "hints/hints.h"
+#include "rating_boards.h"
 
 namespace ldv {
 namespace {
 
 using test::Entries;
+using test::Fixture_Lines;
 using test::HintTable;
 
 const std::string SlackRow =
@@ -161,20 +163,6 @@ TEST(TreePairHint, BlinksWhatThePairSettlesThenBothTreesWithTheMessageOfTheScanS
 
 // ---- At the states of real ratings ------------------------------------------------------------
 
-// A generated puzzle as board lines: the solution, or the rater's work board at some state.
-std::vector<std::string> Lines_Of(const test::CandidateBoard& b,
-                                  const std::vector<std::int16_t>& cells) {
-  std::string clues;
-  for (int clue : b.colClues) clues += std::to_string(clue);
-  std::vector<std::string> lines{clues};
-  const std::string text = test::Board_Text(b.n, cells);
-  for (int r = 0; r < b.n; ++r)
-    lines.push_back(
-        text.substr(static_cast<std::size_t>(r * (b.n + 1)), static_cast<std::size_t>(b.n)) + " " +
-        std::to_string(b.rowClues[static_cast<std::size_t>(r)]));
-  return lines;
-}
-
 struct FormOfRule {
   const char* id;
   RaterStep rate;
@@ -236,7 +224,7 @@ TEST(PatternHints, ProposeWhatTheRaterWritesAtEveryStateOfRealRatings) {
       test::Put_Puzzle(main, b);
       const test::Targets targets = test::Targets_Of(main);
       HintTable t;
-      t.Play(Lines_Of(b, b.cells));
+      t.Play(Fixture_Lines(b.n, b.cells, b.rowClues, b.colClues));
       test::Walk_Rating(main, [&](Rating&) {
         for (const FormOfRule& form : Forms) {
           const auto written = test::Try_Step(main, targets, form.rate);
@@ -288,7 +276,8 @@ TEST(PatternHints, AnswerTheHintRequestAtTheRoundInWhichTheirRuleFirstActs) {
         if (board.empty()) continue;
 
         HintTable t;
-        t.Play(Lines_Of(b, b.cells), Lines_Of(b, board));
+        t.Play(Fixture_Lines(b.n, b.cells, b.rowClues, b.colClues),
+               Fixture_Lines(b.n, board, b.rowClues, b.colClues));
         t.main.Give_Hint();
         const Entries entries = t.Blink_Entries();
         const std::string where = " on\n" + test::Board_Text(b.n, board);

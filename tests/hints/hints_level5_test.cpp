@@ -197,38 +197,22 @@ TEST(SupplyHints, AreTheHintOnABoardWhereTheRaterFirstNeedsLevelFive) {
 // At every state of real ratings the hint proposes as tents exactly the cells the rater's rule
 // 5.1, or else 5.2, puts its tents on.
 TEST(SupplyHints, ProposeExactlyTheTentsTheRaterPlacesAtTheStatesOfRealRatings) {
-  test::FakePlatform fake;
-  Global global;
-  Main main(global, fake.platform);
   HintTable t;
   int compared = 0;
-  for (int n : {8, 12, 18}) {
-    for (const test::CandidateBoard& b : test::Unique_Candidates(n, n == 18 ? 100 : 300)) {
-      test::Put_Puzzle(main, b);
-      const test::Targets targets = test::Targets_Of(main);
-      t.main.PuzzleSize = static_cast<std::int16_t>(n);
-      t.main.Layout_Board();
-      for (int i = 0; i < n; ++i) {
-        t.main.RowCnt[i].caption = std::to_string(targets.rows[i]);
-        t.main.ColCnt[i].caption = std::to_string(targets.columns[i]);
-      }
-      test::Walk_Rating(main, [&](Rating&) {
-        t.main.CellState = main.CellState;
-        t.main.BlinkLast = -1;
-        t.main.Try_Supply_Hints();
-        auto written = test::Try_Step(main, targets, Rate_Tree_Supply_Row);
-        if (written.empty()) written = test::Try_Step(main, targets, Rate_Tree_Supply_Column);
-        std::vector<int> tents, proposed;
-        for (const test::Written& w : written)
-          if (w.code == Tent) tents.push_back(w.cell);
-        for (int i = 0; i <= t.main.BlinkLast; ++i)
-          if (t.main.BlinkKind[i] == -2) proposed.push_back(t.main.BlinkCell[i]);
-        std::sort(proposed.begin(), proposed.end());
-        EXPECT_EQ(proposed, tents) << test::Board_Text(n, main.CellState);
-        if (!tents.empty()) ++compared;
-      });
-    }
-  }
+  const auto compare = [&](Main& main, const test::Targets& targets, int n) {
+    t.main.Try_Supply_Hints();
+    auto written = test::Try_Step(main, targets, Rate_Tree_Supply_Row);
+    if (written.empty()) written = test::Try_Step(main, targets, Rate_Tree_Supply_Column);
+    std::vector<int> tents, proposed;
+    for (const test::Written& w : written)
+      if (w.code == Tent) tents.push_back(w.cell);
+    for (int i = 0; i <= t.main.BlinkLast; ++i)
+      if (t.main.BlinkKind[i] == -2) proposed.push_back(t.main.BlinkCell[i]);
+    std::sort(proposed.begin(), proposed.end());
+    EXPECT_EQ(proposed, tents) << test::Board_Text(n, main.CellState);
+    if (!tents.empty()) ++compared;
+  };
+  test::At_Rating_States(t, {{8, 300}, {12, 300}, {18, 100}}, compare);
   EXPECT_GT(compared, 0);
 }
 

@@ -291,48 +291,33 @@ TEST(WingHint, IsTheHintOnABoardWhereTheRaterFirstNeedsTheWing) {
 // The places a fourth tree could take, shown as tents beside the grassed corner, are the one
 // thing the hint shows beyond the rater.
 TEST(WingHint, ProposesExactlyWhatTheRaterWritesAtTheStatesOfRealRatings) {
-  test::FakePlatform fake;
-  Global global;
-  Main main(global, fake.platform);
+  test::FakePlatform fake;  // for the window that carries the hint out
   HintTable t;
   int compared = 0;
-  for (int n : {8, 12, 18}) {
-    for (const test::CandidateBoard& b : test::Unique_Candidates(n, n == 18 ? 100 : 300)) {
-      test::Put_Puzzle(main, b);
-      const test::Targets targets = test::Targets_Of(main);
-      t.main.PuzzleSize = static_cast<std::int16_t>(n);
-      t.main.Layout_Board();
-      for (int i = 0; i < n; ++i) {
-        t.main.RowCnt[i].caption = std::to_string(targets.rows[i]);
-        t.main.ColCnt[i].caption = std::to_string(targets.columns[i]);
-      }
-      test::Walk_Rating(main, [&](Rating&) {
-        t.main.CellState = main.CellState;
-        t.main.BlinkLast = -1;
-        const bool shown = Try_Wing_Hint(t.main, Player_Board(t.main));
-        const auto written = test::Try_Step(main, targets, Rate_Wing);
-        ASSERT_EQ(shown, !written.empty());
-        if (!shown) return;
-        ++compared;
-        std::vector<std::int16_t> proposed = main.CellState;
-        const bool options = t.main.lblHint.caption == FourthTreeGrassMessage;
-        for (int i = 0; i <= t.main.BlinkLast; ++i) {
-          const int kind = t.main.BlinkKind[i], cell = t.main.BlinkCell[i];
-          if (kind == -1) proposed[cell] = Grass;
-          if (kind == -2 && !options) proposed[cell] = Tent;
-        }
-        Main after(global, fake.platform);
-        after.PuzzleSize = static_cast<std::int16_t>(n);
-        after.Layout_Board();
-        after.CellState = proposed;
-        Rating rating(after, targets.rows, targets.columns);
-        Grass_Around_Tents(rating);
-        std::vector<std::int16_t> rater = main.CellState;
-        for (const test::Written& w : written) rater[w.cell] = w.code;
-        EXPECT_EQ(after.CellState, rater) << test::Board_Text(n, main.CellState);
-      });
+  const auto compare = [&](Main& main, const test::Targets& targets, int n) {
+    const bool shown = Try_Wing_Hint(t.main, Player_Board(t.main));
+    const auto written = test::Try_Step(main, targets, Rate_Wing);
+    ASSERT_EQ(shown, !written.empty());
+    if (!shown) return;
+    ++compared;
+    std::vector<std::int16_t> proposed = main.CellState;
+    const bool options = t.main.lblHint.caption == FourthTreeGrassMessage;
+    for (int i = 0; i <= t.main.BlinkLast; ++i) {
+      const int kind = t.main.BlinkKind[i], cell = t.main.BlinkCell[i];
+      if (kind == -1) proposed[cell] = Grass;
+      if (kind == -2 && !options) proposed[cell] = Tent;
     }
-  }
+    Main after(main.G, fake.platform);
+    after.PuzzleSize = static_cast<std::int16_t>(n);
+    after.Layout_Board();
+    after.CellState = proposed;
+    Rating rating(after, targets.rows, targets.columns);
+    Grass_Around_Tents(rating);
+    std::vector<std::int16_t> rater = main.CellState;
+    for (const test::Written& w : written) rater[w.cell] = w.code;
+    EXPECT_EQ(after.CellState, rater) << test::Board_Text(n, main.CellState);
+  };
+  test::At_Rating_States(t, {{8, 300}, {12, 300}, {18, 100}}, compare);
   EXPECT_GT(compared, 0);
 }
 

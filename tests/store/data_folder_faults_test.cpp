@@ -12,6 +12,7 @@
 #include "board/game_fixture.h"
 #include "fakes/store_files.h"
 #include "store/pack_file.h"
+#include "store_support.h"
 
 namespace ldv {
 namespace {
@@ -67,13 +68,7 @@ class DataFolderFaults : public test::StoreTest {
     fp.clock.seconds = StartOfPlay;
     main.Restart_Puzzle();
   }
-  void Solve_In(std::int32_t seconds) {
-    fp.clock.seconds = StartOfPlay + seconds;
-    main.Tick_Clock();
-    for (int k = 0; k < main.CellCount; ++k) {
-      for (int i = 0; i < 3 && main.CellState[k] != board.cells[k]; ++i) main.Click_Cell(k);
-    }
-  }
+  void Solve_In(std::int32_t seconds) { test::Solve_At(fp, main, board, StartOfPlay + seconds); }
   Titles Box_Titles() const {
     Titles titles;
     for (const test::AskedBox& b : fp.dialogs.boxes) titles.push_back(b.title);

@@ -8,6 +8,7 @@
 #include "board/game_fixture.h"
 #include "fakes/store_files.h"
 #include "store/pack_file.h"
+#include "store_support.h"
 
 namespace ldv {
 namespace {
@@ -39,11 +40,7 @@ class SolveTimes : public test::StoreTest {
  protected:
   const test::BoardFixture board = test::Parse_Board(test::SixBySix);
   PuzzleRecord Record(int bestMinutes, int bestSeconds, int bestPlayer) const {
-    PuzzleRecord rec = test::Record_Of(board, Level);
-    rec.BestMinutes = static_cast<std::int16_t>(bestMinutes);
-    rec.BestSeconds = static_cast<std::int16_t>(bestSeconds);
-    rec.BestPlayer = static_cast<std::int16_t>(bestPlayer);
-    return rec;
+    return test::Record_With_Best(board, Level, bestMinutes, bestSeconds, bestPlayer);
   }
   // Puts the pack in place and starts puzzle 2 as the loaders leave it: the pack's record in
   // PuzzleRec, and the player's record of it (personalIndex, 0 for none) in TimeRec.
@@ -65,11 +62,7 @@ class SolveTimes : public test::StoreTest {
   }
   // The clock shows the time; then every cell is clicked to the solution.
   void Solve_In(std::int32_t seconds) {
-    fp.clock.seconds = StartOfPlay + seconds;
-    main.Tick_Clock();
-    for (int k = 0; k < main.CellCount; ++k) {
-      for (int i = 0; i < 3 && main.CellState[k] != board.cells[k]; ++i) main.Click_Cell(k);
-    }
+    test::Solve_At(fp, main, board, StartOfPlay + seconds);
     ASSERT_TRUE(main.GameOver) << "the puzzle was not solved";
   }
   Titles Box_Titles() const {

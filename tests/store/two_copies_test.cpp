@@ -21,6 +21,7 @@
 #include "board/game_fixture.h"
 #include "fakes/store_files.h"
 #include "store/pack_file.h"
+#include "store_support.h"
 
 namespace ldv {
 namespace {
@@ -57,11 +58,7 @@ struct Copy {
     ASSERT_FALSE(main.GameOver);
   }
   void Solve_In(std::int32_t seconds) {
-    fp.clock.seconds = StartOfPlay + seconds;
-    main.Tick_Clock();
-    for (int k = 0; k < main.CellCount; ++k) {
-      for (int i = 0; i < 3 && main.CellState[k] != board.cells[k]; ++i) main.Click_Cell(k);
-    }
+    test::Solve_At(fp, main, board, StartOfPlay + seconds);
     ASSERT_TRUE(main.GameOver) << "the puzzle was not solved";
   }
   void Restart() {
@@ -98,10 +95,8 @@ class TwoCopies : public ::testing::Test {
  protected:
   TwoCopies() { std::filesystem::create_directories(folder); }
   void Fill_Pack(int bestMinutes = 0, int bestSeconds = 0, int bestPlayer = 0) {
-    PuzzleRecord rec = test::Record_Of(test::Parse_Board(test::SixBySix), Level);
-    rec.BestMinutes = static_cast<std::int16_t>(bestMinutes);
-    rec.BestSeconds = static_cast<std::int16_t>(bestSeconds);
-    rec.BestPlayer = static_cast<std::int16_t>(bestPlayer);
+    const PuzzleRecord rec = test::Record_With_Best(test::Parse_Board(test::SixBySix), Level,
+                                                    bestMinutes, bestSeconds, bestPlayer);
     test::Write_Pack(Pack(), {Sample_Puzzle(6, 1), rec, Sample_Puzzle(6, 3)});
   }
   std::string Pack() const { return folder + Pack_File_Name(6); }
