@@ -108,6 +108,9 @@ void BM_RateAnyLayout(benchmark::State& state) {
   state.counters["solved"] = benchmark::Counter(solved, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RateAnyLayout)->Arg(12)->Arg(18);
+// The same with ten ratings of each layout exactly, so that instruction counts taken under
+// callgrind compare from one build to the next.
+BENCHMARK(BM_RateAnyLayout)->Name("BM_RateAnyLayoutFixed")->Arg(12)->Arg(18)->Iterations(160);
 
 }  // namespace
 }  // namespace ldv

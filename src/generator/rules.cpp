@@ -16,13 +16,22 @@ RuleBoard::RuleBoard(std::span<const std::int16_t> cells, int n, std::span<const
               rowClue_.begin());
   std::copy_n(colClues.begin(), std::min(colClues.size(), static_cast<std::size_t>(n)),
               colClue_.begin());
+  for (int k = 0; k < n * n; ++k)
+    if (cells_[static_cast<std::size_t>(k)] == Tent) Count_Tent(k);
 }
 
 std::array<int, 8> RuleBoard::Eight(int k) const {
-  const int up = Up(k), down = Down(k);
-  return {
-      up,   up != NoCell ? Left(up) : NoCell,     up != NoCell ? Right(up) : NoCell,     Right(k),
-      down, down != NoCell ? Left(down) : NoCell, down != NoCell ? Right(down) : NoCell, Left(k)};
+  if (!On_Board(k)) return {NoCell, NoCell, NoCell, NoCell, NoCell, NoCell, NoCell, NoCell};
+  const int r = Row_Of(k), c = Column_Of(k);
+  const bool up = r > 0, down = r < n_ - 1, left = c > 0, right = c < n_ - 1;
+  return {up ? k - n_ : NoCell,
+          up && left ? k - n_ - 1 : NoCell,
+          up && right ? k - n_ + 1 : NoCell,
+          right ? k + 1 : NoCell,
+          down ? k + n_ : NoCell,
+          down && left ? k + n_ - 1 : NoCell,
+          down && right ? k + n_ + 1 : NoCell,
+          left ? k - 1 : NoCell};
 }
 
 int RuleBoard::Count_Orthogonal(int k, std::int16_t code) const {
@@ -30,13 +39,6 @@ int RuleBoard::Count_Orthogonal(int k, std::int16_t code) const {
   for (int neighbour : Orthogonal(k))
     if (Is(neighbour, code)) ++count;
   return count;
-}
-
-int RuleBoard::Tents_Of(Line line) const {
-  int tents = 0;
-  for (int p = 0; p < n_; ++p)
-    if (Is(Line_Cell(line, p), Tent)) ++tents;
-  return tents;
 }
 
 Rating::Rating(Main& w, std::span<const int> rowTarget, std::span<const int> colTarget)
@@ -51,6 +53,7 @@ void Rating::Make_Grass(int k) {
 void Rating::Make_Tent(int k) {
   if (!board.Is(k, Open)) return;
   window.CellState[static_cast<std::size_t>(k)] = Tent;
+  board.Count_Tent(k);
   Changed = true;
 }
 

@@ -71,7 +71,12 @@ class RuleBoard {
     return Cell_At(through, Row_Of(through) - Row_Of(from), Column_Of(through) - Column_Of(from));
   }
   // Up, right, down, left.
-  std::array<int, 4> Orthogonal(int k) const { return {Up(k), Right(k), Down(k), Left(k)}; }
+  std::array<int, 4> Orthogonal(int k) const {
+    if (!On_Board(k)) return {NoCell, NoCell, NoCell, NoCell};
+    const int r = Row_Of(k), c = Column_Of(k);
+    return {r > 0 ? k - n_ : NoCell, c < n_ - 1 ? k + 1 : NoCell, r < n_ - 1 ? k + n_ : NoCell,
+            c > 0 ? k - 1 : NoCell};
+  }
   // Up, up-left, up-right, right, down, down-left, down-right, left.
   std::array<int, 8> Eight(int k) const;
   // How many of the orthogonal neighbours hold the code.
@@ -92,16 +97,31 @@ class RuleBoard {
     return line.kind == LineKind::Row ? rowClue_[static_cast<std::size_t>(line.index)]
                                       : colClue_[static_cast<std::size_t>(line.index)];
   }
-  int Tents_Of(Line line) const;
+  // The tents of a line, counted once when the board is made and kept up to date by the
+  // rater's writes (Rating::Make_Tent): the cells must change in no other way while a board
+  // is in use.
+  int Tents_Of(Line line) const {
+    if (line.index < 0 || line.index >= n_) return 0;
+    return line.kind == LineKind::Row ? rowTents_[static_cast<std::size_t>(line.index)]
+                                      : colTents_[static_cast<std::size_t>(line.index)];
+  }
 
   // A hint judges a served tree's last open cell only when it lies opposite the tent. On the
   // rater's board, which grasses around every tent at once, the other case cannot occur.
   bool servedFieldOppositeTent = false;
 
  private:
+  friend struct Rating;
+  // A tent has just been written into cell k: one more tent in its row and in its column.
+  void Count_Tent(int k) {
+    ++rowTents_[static_cast<std::size_t>(Row_Of(k))];
+    ++colTents_[static_cast<std::size_t>(Column_Of(k))];
+  }
+
   std::span<const std::int16_t> cells_;
   int n_ = 0;
   std::array<int, MaxSize> rowClue_{}, colClue_{};
+  std::array<int, MaxSize> rowTents_{}, colTents_{};
 };
 
 // The capacity of a run of L open cells: the most tents it holds without two touching.
