@@ -16,8 +16,19 @@ RuleBoard::RuleBoard(std::span<const std::int16_t> cells, int n, std::span<const
               rowClue_.begin());
   std::copy_n(colClues.begin(), std::min(colClues.size(), static_cast<std::size_t>(n)),
               colClue_.begin());
-  for (int k = 0; k < n * n; ++k)
-    if (cells_[static_cast<std::size_t>(k)] == Tent) Count_Tent(k);
+  for (int k = 0; k < n * n; ++k) {
+    const std::int16_t code = cells_[static_cast<std::size_t>(k)];
+    const auto r = static_cast<std::size_t>(Row_Of(k)), c = static_cast<std::size_t>(Column_Of(k));
+    if (code == Tent) {
+      ++rowTents_[r];
+      ++colTents_[c];
+    } else if (code == Open) {
+      ++rowOpen_[r];
+      ++colOpen_[c];
+    } else if (code == Tree) {
+      trees_[static_cast<std::size_t>(treeCount_++)] = k;
+    }
+  }
 }
 
 std::array<int, 8> RuleBoard::Eight(int k) const {
@@ -44,16 +55,20 @@ int RuleBoard::Count_Orthogonal(int k, std::int16_t code) const {
 Rating::Rating(Main& w, std::span<const int> rowTarget, std::span<const int> colTarget)
     : window(w), board(w.CellState, w.PuzzleSize, rowTarget, colTarget) {}
 
+void Rating::Write_Open_Cell(int k, std::int16_t code) {
+  window.CellState[static_cast<std::size_t>(k)] = code;
+  board.Open_Cell_Decided(k, code);
+}
+
 void Rating::Make_Grass(int k) {
   if (!board.Is(k, Open)) return;
-  window.CellState[static_cast<std::size_t>(k)] = Grass;
+  Write_Open_Cell(k, Grass);
   Changed = true;
 }
 
 void Rating::Make_Tent(int k) {
   if (!board.Is(k, Open)) return;
-  window.CellState[static_cast<std::size_t>(k)] = Tent;
-  board.Count_Tent(k);
+  Write_Open_Cell(k, Tent);
   Changed = true;
 }
 
@@ -62,8 +77,7 @@ void Grass_Around_Tents(Rating& rating) {
   for (int k = 0; k < board.Cell_Count(); ++k) {
     if (!board.Is(k, Tent)) continue;
     for (int neighbour : board.Eight(k))
-      if (board.Is(neighbour, Open))
-        rating.window.CellState[static_cast<std::size_t>(neighbour)] = Grass;
+      if (board.Is(neighbour, Open)) rating.Write_Open_Cell(neighbour, Grass);
   }
 }
 

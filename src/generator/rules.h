@@ -97,13 +97,13 @@ class RuleBoard {
     return line.kind == LineKind::Row ? rowClue_[static_cast<std::size_t>(line.index)]
                                       : colClue_[static_cast<std::size_t>(line.index)];
   }
-  // The tents of a line, counted once when the board is made and kept up to date by the
-  // rater's writes (Rating::Make_Tent): the cells must change in no other way while a board
-  // is in use.
-  int Tents_Of(Line line) const {
-    if (line.index < 0 || line.index >= n_) return 0;
-    return line.kind == LineKind::Row ? rowTents_[static_cast<std::size_t>(line.index)]
-                                      : colTents_[static_cast<std::size_t>(line.index)];
+  // The tents and the open cells of a line, and the trees of the board in index order, counted
+  // once when the board is made and kept up to date by the rater's writes
+  // (Rating::Write_Open_Cell): the cells must change in no other way while a board is in use.
+  int Tents_Of(Line line) const { return Line_Count(line, rowTents_, colTents_); }
+  int Open_Of(Line line) const { return Line_Count(line, rowOpen_, colOpen_); }
+  std::span<const int> Trees() const {
+    return std::span(trees_).first(static_cast<std::size_t>(treeCount_));
   }
 
   // A hint judges a served tree's last open cell only when it lies opposite the tent. On the
@@ -112,16 +112,29 @@ class RuleBoard {
 
  private:
   friend struct Rating;
-  // A tent has just been written into cell k: one more tent in its row and in its column.
-  void Count_Tent(int k) {
-    ++rowTents_[static_cast<std::size_t>(Row_Of(k))];
-    ++colTents_[static_cast<std::size_t>(Column_Of(k))];
+  using LineCounts = std::array<int, MaxSize>;
+  int Line_Count(Line line, const LineCounts& rows, const LineCounts& columns) const {
+    if (line.index < 0 || line.index >= n_) return 0;
+    return line.kind == LineKind::Row ? rows[static_cast<std::size_t>(line.index)]
+                                      : columns[static_cast<std::size_t>(line.index)];
+  }
+  // Cell k, open until now, has just become grass or a tent.
+  void Open_Cell_Decided(int k, std::int16_t code) {
+    const auto r = static_cast<std::size_t>(Row_Of(k)), c = static_cast<std::size_t>(Column_Of(k));
+    --rowOpen_[r];
+    --colOpen_[c];
+    if (code == Tent) {
+      ++rowTents_[r];
+      ++colTents_[c];
+    }
   }
 
   std::span<const std::int16_t> cells_;
   int n_ = 0;
   std::array<int, MaxSize> rowClue_{}, colClue_{};
-  std::array<int, MaxSize> rowTents_{}, colTents_{};
+  LineCounts rowTents_{}, colTents_{}, rowOpen_{}, colOpen_{};
+  std::array<int, MaxCells> trees_{};
+  int treeCount_ = 0;
 };
 
 // The capacity of a run of L open cells: the most tents it holds without two touching.
@@ -136,6 +149,9 @@ struct LineRuns {
   int capacity = 0;
 };
 LineRuns Walk_Runs(const RuleBoard& board, Line line);
+// False when the runs of the line cannot hold exactly `capacity` tents, judged from its count
+// of open cells alone; true when they may.
+bool May_Have_Capacity(const RuleBoard& board, Line line, int capacity);
 
 // ---- What the rules of level 1 find ------------------------------------------------------------
 
@@ -398,6 +414,8 @@ struct Rating {
   // Write grass or a tent into an open cell of the work board; every change sets Changed.
   void Make_Grass(int k);
   void Make_Tent(int k);
+  // Writes grass or a tent into open cell k without counting it as a change.
+  void Write_Open_Cell(int k, std::int16_t code);
 };
 
 // Every open cell among the eight neighbours of a tent becomes grass. Rules that place tents

@@ -25,8 +25,7 @@ bool Has_Open_Neighbour(const RuleBoard& board, int k) {
 // A tree with no tent beside it yet and only one open cell beside it has its tent there. A tent
 // beside the tree, whichever tree it belongs to, leaves the question open.
 std::optional<TreeField> Single_Tent_Spot(const RuleBoard& board) {
-  for (int k = 0; k < board.Cell_Count(); ++k) {
-    if (!board.Is(k, Tree)) continue;
+  for (int k : board.Trees()) {
     int open = 0, tents = 0, field = NoCell;
     for (int neighbour : board.Orthogonal(k)) {
       if (board.Is(neighbour, Open)) {
@@ -44,8 +43,7 @@ std::optional<TreeField> Single_Tent_Spot(const RuleBoard& board) {
 // A tree that has its tent, and whose tent serves no other tree, needs nothing more: its one
 // remaining open neighbour is grass unless another tree could still put its tent there.
 std::optional<TreeField> Served_Tree_Field(const RuleBoard& board) {
-  for (int k = 0; k < board.Cell_Count(); ++k) {
-    if (!board.Is(k, Tree)) continue;
+  for (int k : board.Trees()) {
     const std::array<int, 4> sides = board.Orthogonal(k);
     int open = 0, tents = 0, openSide = 0, tentSide = 0;
     for (int side = 0; side < 4; ++side) {
@@ -107,6 +105,13 @@ LineRuns Walk_Runs(const RuleBoard& board, Line line) {
   return runs;
 }
 
+// The capacity of a line's runs lies between half its open cells, rounded up, and all of them;
+// a line whose count is outside those bounds needs no walk along its runs.
+bool May_Have_Capacity(const RuleBoard& board, Line line, int capacity) {
+  const int open = board.Open_Of(line);
+  return Run_Capacity(open) <= capacity && capacity <= open;
+}
+
 // When a line misses exactly as many tents as its runs of open cells can hold, every run is
 // filled to the brim. An odd run can only be filled one way: tents on its 1st, 3rd, 5th ...
 // cell. An even run puts one tent into each pair of its cells, which is enough to know that
@@ -118,6 +123,7 @@ std::optional<Packing> Packing_Line(const RuleBoard& board, LineKind kind) {
     const int tents = board.Tents_Of(line);
     const int clue = board.Clue(line);
     if (clue <= tents) continue;
+    if (!May_Have_Capacity(board, line, clue - tents)) continue;
     const LineRuns runs = Walk_Runs(board, line);
     if (clue - tents != runs.capacity) continue;
 

@@ -46,8 +46,7 @@ class LineCells {
 // there would touch it: that cell is grass. A tree whose diagonal cell is already decided
 // teaches nothing new, and the search goes on with the next tree.
 std::optional<TreeField> Corner_Diagonal(const RuleBoard& board) {
-  for (int k = 0; k < board.Cell_Count(); ++k) {
-    if (!board.Is(k, Tree)) continue;
+  for (int k : board.Trees()) {
     const std::array<int, 4> sides = board.Orthogonal(k);
     int open = 0, tents = 0, first = -1, second = -1;
     for (int side = 0; side < 4; ++side) {

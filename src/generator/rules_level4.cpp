@@ -19,6 +19,7 @@ std::optional<Slack> Slack_One_Line(const RuleBoard& board, LineKind kind) {
     const int tents = board.Tents_Of(line);
     const int clue = board.Clue(line);
     if (clue <= tents) continue;
+    if (!May_Have_Capacity(board, line, clue - tents + 1)) continue;
     const LineRuns runs = Walk_Runs(board, line);
     if (runs.capacity != clue - tents + 1) continue;
 

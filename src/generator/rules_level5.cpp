@@ -14,9 +14,9 @@ namespace ldv {
 std::optional<TreeSupply> Tree_Supply(const RuleBoard& board, LineKind kind) {
   const int n = board.N();
   std::array<int, MaxSize> trees{};
-  for (int i = 0; i < n; ++i)
-    for (int p = 0; p < n; ++p)
-      if (board.Is(board.Line_Cell(Line{kind, i}, p), Tree)) ++trees[static_cast<std::size_t>(i)];
+  for (int tree : board.Trees())
+    ++trees[static_cast<std::size_t>(kind == LineKind::Row ? board.Row_Of(tree)
+                                                            : board.Column_Of(tree))];
 
   int treeSum = 0, clueSum = 0;
   for (int i = 0; i + 1 < n; ++i) {

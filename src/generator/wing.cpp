@@ -237,14 +237,12 @@ int Wing_Cell(const RuleBoard& board, int centre, int orientation, int alongA, i
 // centre.
 std::optional<WingFinding> Find_Wing(const RuleBoard& board) {
   const int n = board.N();
-  for (int row = 1; row <= n - 2; ++row) {
-    for (int column = 1; column <= n - 2; ++column) {
-      const int centre = row * n + column;
-      if (!board.Is(centre, Tree)) continue;
-      const auto wing = Census_Of_Wing(board, centre);
-      if (!wing) continue;
-      if (auto found = Wing_Cases(board, *wing)) return found;
-    }
+  for (int centre : board.Trees()) {
+    const int row = board.Row_Of(centre), column = board.Column_Of(centre);
+    if (row < 1 || row > n - 2 || column < 1 || column > n - 2) continue;
+    const auto wing = Census_Of_Wing(board, centre);
+    if (!wing) continue;
+    if (auto found = Wing_Cases(board, *wing)) return found;
   }
   return std::nullopt;
 }
