@@ -17,6 +17,7 @@ RuleBoard::RuleBoard(std::span<const std::int16_t> cells, int n, std::span<const
   std::copy_n(colClues.begin(), std::min(colClues.size(), static_cast<std::size_t>(n)),
               colClue_.begin());
   for (int k = 0; k < n * n; ++k) {
+    sides_[static_cast<std::size_t>(k)] = {Up(k), Right(k), Down(k), Left(k)};
     const std::int16_t code = cells_[static_cast<std::size_t>(k)];
     const auto r = static_cast<std::size_t>(Row_Of(k)), c = static_cast<std::size_t>(Column_Of(k));
     if (code == Tent) {
@@ -74,10 +75,14 @@ void Rating::Make_Tent(int k) {
 
 void Grass_Around_Tents(Rating& rating) {
   const RuleBoard& board = rating.board;
-  for (int k = 0; k < board.Cell_Count(); ++k) {
-    if (!board.Is(k, Tent)) continue;
-    for (int neighbour : board.Eight(k))
-      if (board.Is(neighbour, Open)) rating.Write_Open_Cell(neighbour, Grass);
+  const int n = board.N();
+  for (int r = 0; r < n; ++r) {
+    if (board.Tents_Of(Line{LineKind::Row, r}) == 0) continue;  // a row without tents
+    for (int k = r * n; k < (r + 1) * n; ++k) {
+      if (!board.Is(k, Tent)) continue;
+      for (int neighbour : board.Eight(k))
+        if (board.Is(neighbour, Open)) rating.Write_Open_Cell(neighbour, Grass);
+    }
   }
 }
 

@@ -71,11 +71,10 @@ class RuleBoard {
     return Cell_At(through, Row_Of(through) - Row_Of(from), Column_Of(through) - Column_Of(from));
   }
   // Up, right, down, left.
+  // Up, right, down, left, as worked out for every cell when the board is made.
   std::array<int, 4> Orthogonal(int k) const {
-    if (!On_Board(k)) return {NoCell, NoCell, NoCell, NoCell};
-    const int r = Row_Of(k), c = Column_Of(k);
-    return {r > 0 ? k - n_ : NoCell, c < n_ - 1 ? k + 1 : NoCell, r < n_ - 1 ? k + n_ : NoCell,
-            c > 0 ? k - 1 : NoCell};
+    return On_Board(k) ? sides_[static_cast<std::size_t>(k)]
+                       : std::array<int, 4>{NoCell, NoCell, NoCell, NoCell};
   }
   // Up, up-left, up-right, right, down, down-left, down-right, left.
   std::array<int, 8> Eight(int k) const;
@@ -135,6 +134,7 @@ class RuleBoard {
   LineCounts rowTents_{}, colTents_{}, rowOpen_{}, colOpen_{};
   std::array<int, MaxCells> trees_{};
   int treeCount_ = 0;
+  std::array<std::array<int, 4>, MaxCells> sides_{};
 };
 
 // The capacity of a run of L open cells: the most tents it holds without two touching.
