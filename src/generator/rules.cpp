@@ -27,6 +27,8 @@ RuleBoard::RuleBoard(std::span<const std::int16_t> cells, int n, std::span<const
       ++rowOpen_[r];
       ++colOpen_[c];
     } else if (code == Tree) {
+      ++rowTrees_[r];
+      ++colTrees_[c];
       trees_[static_cast<std::size_t>(treeCount_++)] = k;
     }
   }

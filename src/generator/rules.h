@@ -96,11 +96,12 @@ class RuleBoard {
     return line.kind == LineKind::Row ? rowClue_[static_cast<std::size_t>(line.index)]
                                       : colClue_[static_cast<std::size_t>(line.index)];
   }
-  // The tents and the open cells of a line, and the trees of the board in index order, counted
-  // once when the board is made and kept up to date by the rater's writes
+  // The tents, the open cells and the trees of a line, and the trees of the board in index
+  // order, counted once when the board is made and kept up to date by the rater's writes
   // (Rating::Write_Open_Cell): the cells must change in no other way while a board is in use.
   int Tents_Of(Line line) const { return Line_Count(line, rowTents_, colTents_); }
   int Open_Of(Line line) const { return Line_Count(line, rowOpen_, colOpen_); }
+  int Trees_Of(Line line) const { return Line_Count(line, rowTrees_, colTrees_); }
   std::span<const int> Trees() const {
     return std::span(trees_).first(static_cast<std::size_t>(treeCount_));
   }
@@ -131,7 +132,7 @@ class RuleBoard {
   std::span<const std::int16_t> cells_;
   int n_ = 0;
   std::array<int, MaxSize> rowClue_{}, colClue_{};
-  LineCounts rowTents_{}, colTents_{}, rowOpen_{}, colOpen_{};
+  LineCounts rowTents_{}, colTents_{}, rowOpen_{}, colOpen_{}, rowTrees_{}, colTrees_{};
   std::array<int, MaxCells> trees_{};
   int treeCount_ = 0;
   std::array<std::array<int, 4>, MaxCells> sides_{};

@@ -70,7 +70,7 @@ std::vector<int> Complete_Line(const RuleBoard& board, LineKind kind) {
   std::vector<int> open;
   for (int i = 0; i < board.N(); ++i) {
     const Line line = Line{kind, i};
-    if (board.Tents_Of(line) != board.Clue(line)) continue;
+    if (board.Tents_Of(line) != board.Clue(line) || board.Open_Of(line) == 0) continue;
     for (int p = 0; p < board.N(); ++p)
       if (board.Is(board.Line_Cell(line, p), Open)) open.push_back(board.Line_Cell(line, p));
     if (!open.empty()) return open;

@@ -79,6 +79,7 @@ std::optional<TreeGap> Tree_Gap(const RuleBoard& board, LineKind kind) {
   LineCells cells;
   for (int i = 0; i < board.N(); ++i) {
     const Line line{kind, i};
+    if (board.Open_Of(line) == 0 || board.Trees_Of(line) < 2) continue;  // no gap, or no pair
     cells.Read(board, line);
     for (int p = 1; p < board.N() - 1; ++p) {
       if (cells.Code(p) != Open || cells.Code(p - 1) != Tree || cells.Code(p + 1) != Tree) continue;
@@ -107,6 +108,9 @@ std::optional<ForcedTrees> Forced_Trees(const RuleBoard& board, LineKind kind) {
     const Line line{kind, i};
     const int clue = board.Clue(line);
     if (clue <= 0) continue;  // no tent is missing
+    // Nothing to do where no tent is missing, no cell is open or no tree could be forced.
+    if (board.Tents_Of(line) >= clue || board.Open_Of(line) == 0 || board.Trees_Of(line) == 0)
+      continue;
     cells.Read(board, line);
     sideOfForced.fill(false);
     int tents = 0, trees = 0;
