@@ -56,11 +56,15 @@ int RuleBoard::Count_Orthogonal(int k, std::int16_t code) const {
 }
 
 Rating::Rating(Main& w, std::span<const int> rowTarget, std::span<const int> colTarget)
-    : window(w), board(w.CellState, w.PuzzleSize, rowTarget, colTarget) {}
+    : window(w), board(w.CellState, w.PuzzleSize, rowTarget, colTarget) {
+  for (int k = 0; k < board.Cell_Count(); ++k)
+    if (board.Is(k, Tent)) unsurrounded[static_cast<std::size_t>(unsurroundedCount++)] = k;
+}
 
 void Rating::Write_Open_Cell(int k, std::int16_t code) {
   window.CellState[static_cast<std::size_t>(k)] = code;
   board.Open_Cell_Decided(k, code);
+  if (code == Tent) unsurrounded[static_cast<std::size_t>(unsurroundedCount++)] = k;
 }
 
 void Rating::Make_Grass(int k) {
@@ -77,15 +81,10 @@ void Rating::Make_Tent(int k) {
 
 void Grass_Around_Tents(Rating& rating) {
   const RuleBoard& board = rating.board;
-  const int n = board.N();
-  for (int r = 0; r < n; ++r) {
-    if (board.Tents_Of(Line{LineKind::Row, r}) == 0) continue;  // a row without tents
-    for (int k = r * n; k < (r + 1) * n; ++k) {
-      if (!board.Is(k, Tent)) continue;
-      for (int neighbour : board.Eight(k))
-        if (board.Is(neighbour, Open)) rating.Write_Open_Cell(neighbour, Grass);
-    }
-  }
+  for (int i = 0; i < rating.unsurroundedCount; ++i)
+    for (int neighbour : board.Eight(rating.unsurrounded[static_cast<std::size_t>(i)]))
+      if (board.Is(neighbour, Open)) rating.Write_Open_Cell(neighbour, Grass);
+  rating.unsurroundedCount = 0;
 }
 
 }  // namespace ldv

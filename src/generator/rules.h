@@ -417,6 +417,12 @@ struct Rating {
   void Make_Tent(int k);
   // Writes grass or a tent into open cell k without counting it as a change.
   void Write_Open_Cell(int k, std::int16_t code);
+
+  // The tents that may still have open cells around them: those on the board when the rating
+  // began and those written since, until Grass_Around_Tents has surrounded them. A cell never
+  // becomes open again, so every other tent is surrounded by closed cells already.
+  std::array<int, MaxCells> unsurrounded{};
+  int unsurroundedCount = 0;
 };
 
 // Every open cell among the eight neighbours of a tent becomes grass. Rules that place tents
