@@ -32,12 +32,17 @@ RuleBoard::RuleBoard(std::span<const std::int16_t> cells, int n, std::span<const
       trees_[static_cast<std::size_t>(treeCount_++)] = k;
     }
   }
+  for (int k = 0; k < n * n; ++k)
+    openBeside_[static_cast<std::size_t>(k)] = Count_Orthogonal(k, Open);
 }
 
 std::array<int, 8> RuleBoard::Eight(int k) const {
   if (!On_Board(k)) return {NoCell, NoCell, NoCell, NoCell, NoCell, NoCell, NoCell, NoCell};
   const int r = Row_Of(k), c = Column_Of(k);
-  const bool up = r > 0, down = r < n_ - 1, left = c > 0, right = c < n_ - 1;
+  const bool up = r > 0;
+  const bool down = r < n_ - 1;
+  const bool left = c > 0;
+  const bool right = c < n_ - 1;
   return {up ? k - n_ : NoCell,
           up && left ? k - n_ - 1 : NoCell,
           up && right ? k - n_ + 1 : NoCell,

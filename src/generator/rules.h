@@ -102,6 +102,10 @@ class RuleBoard {
   int Tents_Of(Line line) const { return Line_Count(line, rowTents_, colTents_); }
   int Open_Of(Line line) const { return Line_Count(line, rowOpen_, colOpen_); }
   int Trees_Of(Line line) const { return Line_Count(line, rowTrees_, colTrees_); }
+  // How many orthogonal neighbours of cell k are open, kept up to date in the same way.
+  int Open_Beside(int k) const {
+    return On_Board(k) ? openBeside_[static_cast<std::size_t>(k)] : 0;
+  }
   std::span<const int> Trees() const {
     return std::span(trees_).first(static_cast<std::size_t>(treeCount_));
   }
@@ -123,6 +127,8 @@ class RuleBoard {
     const auto r = static_cast<std::size_t>(Row_Of(k)), c = static_cast<std::size_t>(Column_Of(k));
     --rowOpen_[r];
     --colOpen_[c];
+    for (int neighbour : Orthogonal(k))
+      if (neighbour != NoCell) --openBeside_[static_cast<std::size_t>(neighbour)];
     if (code == Tent) {
       ++rowTents_[r];
       ++colTents_[c];
@@ -136,6 +142,7 @@ class RuleBoard {
   std::array<int, MaxCells> trees_{};
   int treeCount_ = 0;
   std::array<std::array<int, 4>, MaxCells> sides_{};
+  std::array<int, MaxCells> openBeside_{};
 };
 
 // The capacity of a run of L open cells: the most tents it holds without two touching.

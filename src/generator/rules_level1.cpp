@@ -26,6 +26,7 @@ bool Has_Open_Neighbour(const RuleBoard& board, int k) {
 // beside the tree, whichever tree it belongs to, leaves the question open.
 std::optional<TreeField> Single_Tent_Spot(const RuleBoard& board) {
   for (int k : board.Trees()) {
+    if (board.Open_Beside(k) != 1) continue;
     int open = 0, tents = 0, field = NoCell;
     for (int neighbour : board.Orthogonal(k)) {
       if (board.Is(neighbour, Open)) {
@@ -44,6 +45,7 @@ std::optional<TreeField> Single_Tent_Spot(const RuleBoard& board) {
 // remaining open neighbour is grass unless another tree could still put its tent there.
 std::optional<TreeField> Served_Tree_Field(const RuleBoard& board) {
   for (int k : board.Trees()) {
+    if (board.Open_Beside(k) != 1) continue;
     const std::array<int, 4> sides = board.Orthogonal(k);
     int open = 0, tents = 0, openSide = 0, tentSide = 0;
     for (int side = 0; side < 4; ++side) {

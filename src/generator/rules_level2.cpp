@@ -47,6 +47,7 @@ class LineCells {
 // teaches nothing new, and the search goes on with the next tree.
 std::optional<TreeField> Corner_Diagonal(const RuleBoard& board) {
   for (int k : board.Trees()) {
+    if (board.Open_Beside(k) != 2) continue;
     const std::array<int, 4> sides = board.Orthogonal(k);
     int open = 0, tents = 0, first = -1, second = -1;
     for (int side = 0; side < 4; ++side) {

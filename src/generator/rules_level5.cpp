@@ -16,7 +16,7 @@ std::optional<TreeSupply> Tree_Supply(const RuleBoard& board, LineKind kind) {
   std::array<int, MaxSize> trees{};
   for (int tree : board.Trees())
     ++trees[static_cast<std::size_t>(kind == LineKind::Row ? board.Row_Of(tree)
-                                                            : board.Column_Of(tree))];
+                                                           : board.Column_Of(tree))];
 
   int treeSum = 0, clueSum = 0;
   for (int i = 0; i + 1 < n; ++i) {
