@@ -34,7 +34,7 @@ std::optional<SharedField> In_Line(const RuleBoard& board, int k, int first, int
   if (firstOpen == secondOpen) return std::nullopt;
   const int tree = firstOpen ? first : second;
   const int far = firstOpen ? firstFar : secondFar;
-  const int open = board.Count_Orthogonal(tree, Open);
+  const int open = board.Open_Beside(tree);
   if (open == 2)
     return Make_Field(k, first, second, NoCell, SharedFieldCase::InLineTent, true, far);
   if (open != 3) return std::nullopt;
@@ -144,8 +144,8 @@ std::optional<SharedField> Shared_Field_At(const RuleBoard& board, int k) {
   const int first = trees[0], second = trees[1];
   if (board.Count_Orthogonal(first, Tent) + board.Count_Orthogonal(second, Tent) > 0)
     return std::nullopt;
-  const int firstOpen = board.Count_Orthogonal(first, Open);
-  const int secondOpen = board.Count_Orthogonal(second, Open);
+  const int firstOpen = board.Open_Beside(first);
+  const int secondOpen = board.Open_Beside(second);
   if (board.Row_Of(first) == board.Row_Of(second) ||
       board.Column_Of(first) == board.Column_Of(second)) {
     if (firstOpen == 4 || secondOpen == 4) return std::nullopt;
